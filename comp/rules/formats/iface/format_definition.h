@@ -37,7 +37,7 @@ public:
     FormatKontext(const std::string& wert, const IIdentifier* feld, IErgebnis* ergebnis,
                   bool ohneMeldung, const GepruefteDarstellungsInformation* darstellungsinformation,
                   const IDefdatenSteuernummer* defdaten, ValidationLogger* logger,
-                  const IDaten* daten, bool dorvModus)
+                  IDaten* daten, bool dorvModus)
         : wert_(wert),
           feld_(feld),
           ergebnis_(ergebnis),
@@ -59,7 +59,7 @@ public:
     }
     const IDefdatenSteuernummer* getDefdaten() const { return defdaten_; }
     ValidationLogger* getLogger() const { return logger_; }
-    const IDaten* getDaten() const { return daten_; }
+    IDaten* getDaten() const { return daten_; }
     // The values were transferred from another data kind: the transfer-mode
     // error texts apply.
     bool isDorvModus() const { return dorvModus_; }
@@ -76,7 +76,7 @@ private:
     const GepruefteDarstellungsInformation* darstellungsinformation_;
     const IDefdatenSteuernummer* defdaten_;
     ValidationLogger* logger_;
-    const IDaten* daten_;
+    IDaten* daten_;
     bool dorvModus_;
 };
 
