@@ -1,0 +1,107 @@
+#include "plugins/vat_advance_return/generated/regel_rahmen.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "plugins/vat_advance_return/generated/regeln_kivo_ustva_2014.h"
+#include "rules/engine/exceptions.h"
+#include "rules/engine/iface/identifier.h"
+#include "rules/engine/kontext/feld_muster.h"
+#include "rules/engine/kontext/regel_kontext.h"
+#include "rules/engine/rational_number.h"
+#include "rules/engine/run/index_bereich.h"
+
+namespace kivo_ustva_2014 {
+
+namespace {
+
+using palvexrules_21_0::RationalNumber;
+using palvexrules_21_0::RegelKontext;
+
+// A built-in's status other than GILT_NICHT means the test holds.
+bool gilt(palvexrules_21_0::RegelStatus status) { return status != palvexrules_21_0::GILT_NICHT; }
+
+// Comparison codes of the context's number and date comparisons.
+const int GROESSER = 0;
+const int UNGLEICH = 1;
+const int KLEINER = 2;
+
+std::string feldName(const std::string& muster) { return muster.substr(0, muster.find('@')); }
+
+// The values of an occurrence text: USB first, then the indices.
+std::vector<int> werteAusMuster(const std::string& muster) {
+    std::vector<int> werte;
+    std::string::size_type anfang = muster.find('@');
+    while (anfang != std::string::npos) {
+        const std::string::size_type ende = muster.find('@', anfang + 1);
+        werte.push_back(std::stoi(muster.substr(anfang + 1, ende - anfang - 1)));
+        anfang = ende;
+    }
+    return werte;
+}
+
+// The test chain of the rule for one combination, strictly left to right;
+// built-ins behind the deciding test are not called.
+bool verletzt(RegelKontext& kontext, const RegelDefinition& regel, const std::vector<int>& kombination) {
+    const std::string feld = regel.feldMuster;
+    switch (regel.form) {
+        case Regelform::Pflichtfeld:
+            return gilt(kontext.feldLeer(kombination, feld));
+        case Regelform::PflichtfeldMitBereich:
+            return gilt(kontext.feldLeer(kombination, feld)) &&
+                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+        case Regelform::GemeinsamEinzugeben:
+            return gilt(kontext.nichtGemeinsamGefuellt(kombination, feld + "," + regel.partnerMuster)) &&
+                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+        case Regelform::Laenge:
+            return gilt(kontext.feldGefuellt(kombination, feldlisteText(Feldliste::Beteiligte))) &&
+                   gilt(kontext.vergleicheZahl(UNGLEICH,
+                                               kontext.laenge(palvexrules_21_0::parseIdentifier(kombination, feld)),
+                                               RationalNumber("5"))) &&
+                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+        case Regelform::JahrGleichVeranlagungszeitraum:
+            return gilt(kontext.alleGefuellt(kombination, feld)) &&
+                   gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, feld, "yyyy"),
+                                                kontext.veranlagungszeitraumDatum())) &&
+                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+        case Regelform::GenauEinBereich: {
+            const std::string& gruppen = feldlisteText(regel.bereich);
+            return gilt(kontext.vergleicheZahl(GROESSER, kontext.feldWertVergleichsliste(kombination, gruppen),
+                                               RationalNumber("1"))) ||
+                   gilt(kontext.vergleicheZahl(
+                       KLEINER, kontext.feldWertVergleichslisteMitMarkierung(kombination, gruppen), RationalNumber("1")));
+        }
+    }
+    throw std::logic_error("Unbekannte Regelform");
+}
+
+}  // namespace
+
+void werteRegelAus(RegelKontext& kontext, const RegelDefinition& regel) {
+    kontext.setAktuelleRegel(std::string(regel.ebenenPfad) + "/" + regel.regelName, 0, false);
+    // Lower and upper bound are equal: every rule of this form runs once.
+    const std::vector<int> grenzen = werteAusMuster(regel.feldMuster);
+    const palvexrules_21_0::IndexBereich bereich(grenzen, grenzen);
+    palvexrules_21_0::IndexIteratorZustand zustand = bereich.beginne();
+    try {
+        while (zustand.isGueltig()) {
+            const std::vector<int> kombination = zustand.naechsteKombination();
+            if (verletzt(kontext, regel, kombination)) {
+                kontext.fuegeFehlerEin(feldName(regel.feldMuster), kombination, regel.regelId, regel.meldung);
+            }
+        }
+    } catch (const palvexrules_21_0::MaximaleAnzahlFehlerErreichtException& limit) {
+        // The error limit ends the whole run, not just this rule.
+        throw palvexrules_21_0::MaximaleAnzahlFehlerErreichtException(limit);
+    } catch (const std::bad_alloc&) {
+        // Exhausted memory says nothing about the data; it must not become a finding.
+        throw;
+    } catch (const std::exception& fehler) {
+        const palvexrules_21_0::IdentifierImpl feld(feldName(regel.feldMuster), grenzen, false);
+        kontext.meldeAuswertungsfehler(feld, regel.regelId, fehler);
+    }
+}
+
+}  // namespace kivo_ustva_2014
