@@ -1,0 +1,98 @@
+#pragma once
+// One check run over one payload: the formal pass over every value, the gate
+// that decides whether the plausibility rules may run, and the rule phase
+// through the form's rule dispatcher. Created on the stack of a validator's
+// entry for one call.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "rules/engine/iface/identifier.h"
+#include "rules/engine/run/laufzustand.h"
+#include "rules/engine/run/zr_validator.h"
+#include "rules/engine/validation_logger.h"
+#include "rules/engine/validierungs_modus.h"
+#include "rules/formats/iface/gepruefte_darstellungs_information.h"
+#include "rules/meta/iface/meta_data_validierung.h"
+
+namespace palvexrules_21_0 {
+
+class IDaten;
+class IDefdatenSteuernummer;
+class IErgebnis;
+class IFormatDefinition;
+class ILogger;
+class IValidatorIntern;
+
+class CheckCommand {
+public:
+    // Invalid display information in the mode fails here with
+    // UngueltigeDarstellungsInformationException.
+    CheckCommand(IValidatorIntern* validatorIntern, const ValidierungsModus& modus, IMetaDataValidierung* meta,
+                 ILogger* logger);
+    virtual ~CheckCommand() = default;
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+
+    // Full run: every field formally, then every rule of the mode's rule kind.
+    void checkAll(IDaten& daten, const Applikationsbedingungen& applikationsbedingungen, IErgebnis& ergebnis);
+    // Partial run: the relevant occurrences formally, then their rules.
+    void check(IDaten& daten, const std::set<const IIdentifier*>& felder,
+               const Applikationsbedingungen& applikationsbedingungen, IErgebnis& ergebnis);
+
+    void alleRegeln(IErgebnis& ergebnis);
+    void teilRegeln(const std::set<const IIdentifier*>& felder, IErgebnis& ergebnis);
+    // The gate between the formal pass and the rules.
+    bool plausibilitaetFreigabe(IErgebnis& ergebnis);
+    // relevant: the occurrences whose values are checked; null or empty for all.
+    void formalePruefung(IErgebnis& ergebnis, const std::set<IdentifierImpl>* relevant);
+    void setRelevanteIdentifier(const std::set<IdentifierImpl>& felder);
+
+    std::set<IdentifierImpl> bildeRelevanteIdentifier(const std::set<const IIdentifier*>& felder);
+    void pruefeUsbAbdeckung(const std::set<IdentifierImpl>& felder);
+    std::map<std::string, IdentifierImpl> bildeRelevanzMuster(const std::set<IdentifierImpl>& felder);
+
+    // --- Steps of the formal pass ---
+    bool pruefeAnzahlIndices(const IIdentifier& feld, unsigned erwartet, IErgebnis& ergebnis);
+    bool pruefeIndexUntergrenzen(const IIdentifier& feld, const PfadeUndMaxIndices& ebenen, IErgebnis& ergebnis);
+    bool pruefeIndexObergrenzen(const IIdentifier& feld, const PfadeUndMaxIndices& ebenen,
+                                const IFormatDefinition* format, IErgebnis& ergebnis);
+    bool pruefeIndexBereiche(const IIdentifier& feld, const PfadeUndMaxIndices& ebenen,
+                             const IFormatDefinition* format, IErgebnis& ergebnis);
+    bool pruefeUsb(const IIdentifier& feld, const IFormatDefinition* format, IErgebnis& ergebnis);
+    // 0 valid, 1 formal error, 2 valid except for the finding "testIDNummer".
+    int pruefeFeldwert(IErgebnis& ergebnis, const std::string& wert, const IIdentifier& feld,
+                       const IFormatDefinition* format);
+    bool istImZeichensatz(const std::string& wert) const;
+    void fuegeFormalFehlerEin(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& schluessel,
+                              const std::string& text);
+    void fuegeFormalFehlerEinStill(IErgebnis& ergebnis, const IIdentifier& feld, std::string schluessel,
+                                   std::string text);
+
+    Laufzustand& getLaufzustand() { return laufzustand; }
+    int getAnzahlTestIdNummern() const { return anzahlTestIdNummern; }
+    int getGroessterMaxUsb() const { return groessterMaxUsb; }
+
+private:
+    using GepruefteWerte = std::map<IdentifierImpl, std::pair<std::string, std::string>>;
+    void uebernehmeWerte(const GepruefteWerte& gepruefteWerte);
+    void meldeFormalFehler(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& schluessel,
+                           const std::string& text, bool mitInfo);
+    template <typename Rumpf>
+    void mitLaufHandlern(Rumpf rumpf);
+
+    Laufzustand laufzustand;
+    GepruefteDarstellungsInformation darstellung;
+    const IDefdatenSteuernummer* defdaten;
+    IValidatorIntern* validatorIntern;
+    ValidierungsModus modus;
+    bool formalFehlerMelden;
+    IMetaDataValidierung* meta;
+    ValidationLogger logger;
+    int anzahlTestIdNummern = 0;
+    int groessterMaxUsb = -1;
+};
+
+}  // namespace palvexrules_21_0

@@ -1,0 +1,144 @@
+#include "rules/engine/run/index_bereich.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include <boost/lexical_cast.hpp>
+
+#include "rules/engine/string_helpers.h"
+
+namespace palvexrules_21_0 {
+
+namespace {
+
+const std::string& textOhneUsb() {
+    static const std::string text = std::to_string(-2);
+    return text;
+}
+
+// "n" gives n..n, "a-b" gives a..b; the first and the last part count.
+void leseBereichstext(const std::string& text, int& von, int& bis) {
+    std::vector<std::string> teile;
+    splitAtChar(text, '-', teile);
+    von = boost::lexical_cast<int>(teile.front());
+    bis = boost::lexical_cast<int>(teile.back());
+}
+
+int wertAusKombination(const std::vector<int>& kombination, std::size_t position,
+                       const std::string& token) {
+    if (position >= kombination.size()) {
+        throw std::runtime_error("Der Index '" + token + "' an Position " + std::to_string(position) +
+                                 " hat keinen Wert in der aktuellen Indexkombination.");
+    }
+    return kombination[position];
+}
+
+}  // namespace
+
+IndexIteratorZustand::IndexIteratorZustand(std::vector<int> vonWerte, std::vector<int> bisWerte)
+    : von(std::move(vonWerte)), bis(std::move(bisWerte)), aktuell(von), gueltig(true) {}
+
+std::vector<int> IndexIteratorZustand::naechsteKombination() {
+    std::vector<int> kombination = aktuell;
+    weiter();
+    return kombination;
+}
+
+void IndexIteratorZustand::weiter() {
+    if (!gueltig) {
+        return;
+    }
+    for (std::size_t ebene = aktuell.size(); ebene-- > 0;) {
+        if (aktuell[ebene] < bis[ebene]) {
+            ++aktuell[ebene];
+            return;
+        }
+        if (ebene == 0) {
+            break;
+        }
+        aktuell[ebene] = von[ebene];
+    }
+    // Also reached by a range without levels: its one empty combination is done.
+    gueltig = false;
+}
+
+IndexBereich::IndexBereich(std::vector<int> vonWerte, std::vector<int> bisWerte)
+    : von(std::move(vonWerte)), bis(std::move(bisWerte)) {
+    if (von.size() != bis.size()) {
+        throw std::runtime_error("Die Grenzen eines Indexbereichs muessen gleich viele Ebenen haben.");
+    }
+}
+
+std::unique_ptr<IndexBereich> IndexBereich::parse(const std::vector<std::string>& texte) {
+    std::vector<int> von(texte.size(), 0);
+    std::vector<int> bis(texte.size(), 0);
+    for (std::size_t ebene = 0; ebene < texte.size(); ++ebene) {
+        if (ebene == 0 && texte[ebene] == textOhneUsb()) {
+            von[ebene] = bis[ebene] = -2;
+            continue;
+        }
+        leseBereichstext(texte[ebene], von[ebene], bis[ebene]);
+    }
+    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
+}
+
+std::unique_ptr<IndexBereich> IndexBereich::parseMitKombination(const std::vector<std::string>& texte,
+                                                                const std::vector<int>& kombination) {
+    std::vector<int> von(texte.size(), 0);
+    std::vector<int> bis(texte.size(), 0);
+    for (std::size_t ebene = 0; ebene < texte.size(); ++ebene) {
+        const std::string& text = texte[ebene];
+        if (text == "e" || text == "z") {
+            von[ebene] = bis[ebene] = wertAusKombination(kombination, ebene, text);
+        } else if (text == textOhneUsb()) {
+            von[ebene] = bis[ebene] = -2;
+        } else {
+            leseBereichstext(text, von[ebene], bis[ebene]);
+        }
+    }
+    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
+}
+
+void IndexBereich::setLetzteEbene(int wert) {
+    if (von.empty()) {
+        return;
+    }
+    von.back() = wert;
+    bis.back() = wert;
+}
+
+bool IndexBereich::fixiere(std::size_t ebene, int wert) {
+    if (wert == 0) {
+        return true;
+    }
+    if (ebene >= von.size() || wert < von[ebene] || wert > bis[ebene]) {
+        return false;
+    }
+    von[ebene] = wert;
+    bis[ebene] = wert;
+    return true;
+}
+
+bool IndexBereich::fixiereAlle(const std::vector<int>& werte) {
+    for (std::size_t ebene = 0; ebene < werte.size(); ++ebene) {
+        if (werte[ebene] != 0 && !fixiere(ebene, werte[ebene])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IndexBereich::begrenze(std::size_t ebene, int maximum) {
+    if (ebene >= von.size() || von[ebene] == bis[ebene] || maximum >= bis[ebene]) {
+        return false;
+    }
+    bis[ebene] = std::max(von[ebene], maximum);
+    return true;
+}
+
+IndexIteratorZustand IndexBereich::beginne() const {
+    return IndexIteratorZustand(von, bis);
+}
+
+}  // namespace palvexrules_21_0

@@ -1,0 +1,176 @@
+#include "rules/engine/run/laufzustand.h"
+
+#include <algorithm>
+
+#include "rules/engine/identifier_helpers.h"
+#include "rules/meta/iface/meta_data_validierung.h"
+
+namespace palvexrules_21_0 {
+
+Laufzustand::Laufzustand(IMetaDataValidierung* metaDaten) : meta(metaDaten), usbIndexRegister(metaDaten) {}
+
+void Laufzustand::setApplikationsbedingungen(const Applikationsbedingungen& bedingungen) {
+    if (&bedingungen != &applikationsbedingungen) {
+        applikationsbedingungen = bedingungen;
+    }
+}
+
+void Laufzustand::setApplikationsbedingungenAlt(const std::map<std::string, void*>& bedingungen) {
+    if (&bedingungen != &applikationsbedingungenAlt) {
+        applikationsbedingungenAlt = bedingungen;
+    }
+}
+
+void Laufzustand::setRelevanteFelder(const std::set<const IIdentifier*>& felder) {
+    if (&felder != &relevanteFelder) {
+        relevanteFelder = felder;
+    }
+}
+
+void Laufzustand::setRelevanteFelderAlt(const std::set<FeldSchluessel>& felder) {
+    if (&felder != &relevanteFelderAlt) {
+        relevanteFelderAlt = felder;
+    }
+}
+
+void Laufzustand::setRelevanteIdentifier(const std::set<IdentifierImpl>& felder) {
+    if (&felder != &relevanteIdentifier) {
+        relevanteIdentifier = felder;
+    }
+}
+
+void Laufzustand::addRelevantesMuster(const IdentifierImpl& feld) {
+    relevanteFeldnamen.insert(feld.getName());
+    relevanteMuster[feld.getName()].insert(feld);
+}
+
+void Laufzustand::bildeFormalFehlerMenge() {
+    for (const IdentifierImpl& roh : formalFehlerRoh) {
+        IdentifierImpl normalisiert = normalisiereIdentifier(roh, *meta);
+        normalisiert.setUsb(usbIndexRegister.laufnummer(normalisiert));
+        formalFehler.insert(normalisiert);
+    }
+}
+
+void Laufzustand::addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern) {
+    werte.emplace(feld, std::make_pair(eingabe, intern));
+}
+
+void Laufzustand::registriereFeld(const IIdentifier& feld) {
+    const std::vector<int>& indices = feld.getIndices();
+    FeldIndexInfo& info = getFeldIndexInfo(feld.getName());
+    if (!indices.empty()) {
+        const int zeile = indices.back();
+        const auto kombination = containerKombination(feld);
+        auto zeilen = info.zeilenRegister.find(kombination);
+        if (zeilen == info.zeilenRegister.end()) {
+            info.zeilenRegister.emplace(kombination, zeile);
+        } else {
+            zeilen->second = std::max(zeilen->second, zeile);
+        }
+        auto blatt = info.blattRegister.find(feld.getUsb());
+        if (blatt == info.blattRegister.end()) {
+            info.blattRegister.emplace(feld.getUsb(), indices.front());
+        } else {
+            blatt->second = std::max(blatt->second, indices.front());
+        }
+        maxLetzterIndex = std::max(maxLetzterIndex, zeile);
+        for (std::size_t ebene = 0; ebene + 1 < indices.size(); ++ebene) {
+            if (ebenenMaxima.size() <= ebene) {
+                ebenenMaxima.push_back(1);
+            }
+            ebenenMaxima[ebene] = std::max(ebenenMaxima[ebene], indices[ebene]);
+        }
+    }
+    maxUsb = std::max(maxUsb, feld.getUsb());
+    if (meta->hatMaxUsb(feld.getName())) {
+        usbFeldGesehen = true;
+    }
+    const std::string& container = meta->getVordruckName(feld.getName());
+    containerRegister[container][feld.getUsb()].insert(indices.empty() ? 0 : indices.front());
+}
+
+const std::string& Laufzustand::getWertEingabe(const IdentifierImpl& feld) const {
+    const auto wert = werte.find(feld);
+    return wert == werte.end() ? leererText : wert->second.first;
+}
+
+const std::string& Laufzustand::getWertIntern(const IdentifierImpl& feld) const {
+    const auto wert = werte.find(feld);
+    return wert == werte.end() ? leererText : wert->second.second;
+}
+
+IApplikationsBed* Laufzustand::getApplikationsbedingung(const std::string& name) const {
+    const auto bedingung = applikationsbedingungen.find(name);
+    return bedingung == applikationsbedingungen.end() ? nullptr : bedingung->second;
+}
+
+void* Laufzustand::getApplikationsbedingungAlt(const std::string& name) const {
+    const auto bedingung = applikationsbedingungenAlt.find(name);
+    return bedingung == applikationsbedingungenAlt.end() ? nullptr : bedingung->second;
+}
+
+void Laufzustand::kopiereFormalFehler(std::set<const IIdentifier*>& kopien) const {
+    for (const IdentifierImpl& feld : formalFehlerRoh) {
+        kopien.insert(new IdentifierImpl(feld));
+    }
+}
+
+int Laufzustand::getMaxIndex(std::size_t position) const {
+    if (position == 0) {
+        return maxUsb;
+    }
+    return getMaxIndexAufEbene(position - 1);
+}
+
+int Laufzustand::getMaxIndexAufEbene(std::size_t ebene) const {
+    return ebene < ebenenMaxima.size() ? ebenenMaxima[ebene] : 1;
+}
+
+int Laufzustand::getZeilenAnzahl(const std::string& feldname, const std::vector<int>& kombination) const {
+    const auto info = feldIndexInfo.find(feldname);
+    if (info == feldIndexInfo.end()) {
+        return 0;
+    }
+    const auto zeilen = info->second.zeilenRegister.find(kombination);
+    return zeilen == info->second.zeilenRegister.end() ? 0 : zeilen->second;
+}
+
+const UsbBlaetter* Laufzustand::getContainer(const std::string& containerPfad) const {
+    const auto container = containerRegister.find(containerPfad);
+    return container == containerRegister.end() ? nullptr : &container->second;
+}
+
+bool Laufzustand::hatContainer(const std::string& containerPfad) const {
+    const UsbBlaetter* container = getContainer(containerPfad);
+    return container != nullptr && !container->empty();
+}
+
+int Laufzustand::getAnzahlBlaetter(const std::string& containerPfad, int usb) const {
+    const UsbBlaetter* container = getContainer(containerPfad);
+    if (container == nullptr) {
+        return 0;
+    }
+    const auto blaetter = container->find(usb);
+    return blaetter == container->end() ? 0 : static_cast<int>(blaetter->second.size());
+}
+
+int Laufzustand::getAnzahlUsb() const {
+    if (!usbFeldGesehen) {
+        return 0;
+    }
+    if (meta->getUsbIndexFelderNamen().empty()) {
+        return maxUsb;
+    }
+    return usbIndexRegister.getAnzahlLaufnummern();
+}
+
+bool Laufzustand::usbOffenErlaubt(const std::string& feldname, bool ebeneNullOffen) const {
+    if (!ebeneNullOffen) {
+        return true;
+    }
+    const auto info = feldIndexInfo.find(feldname);
+    return info != feldIndexInfo.end() && info->second.alleUsbRelevant;
+}
+
+}  // namespace palvexrules_21_0

@@ -1,0 +1,129 @@
+#pragma once
+// The run state of one check run: the values that passed the formal pass, the
+// occurrences that failed it, the index and container registers, and in a
+// partial run the relevant fields and sub-areas. The formal pass fills it;
+// the rule phase only asks.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules/engine/feld_schluessel.h"
+#include "rules/engine/iface/identifier.h"
+#include "rules/engine/run/usb_index_register.h"
+#include "rules/engine/run/zr_validator.h"
+
+namespace palvexrules_21_0 {
+
+class IDaten;
+class IMetaDataValidierung;
+
+// Per field name: the largest row per container combination and the largest
+// form-sheet number per USB.
+struct FeldIndexInfo {
+    std::map<std::vector<int>, int> zeilenRegister;
+    std::map<int, int> blattRegister;
+    bool alleUsbRelevant = false;
+};
+
+// USB to the form-sheet numbers present.
+using UsbBlaetter = std::map<int, std::set<int>>;
+
+class Laufzustand {
+public:
+    explicit Laufzustand(IMetaDataValidierung* meta);
+
+    // --- Set up at the start of a run ---
+    void setNeueSchnittstelle(bool neu) { neueSchnittstelle = neu; }
+    void setDaten(IDaten* datenObjekt) { daten = datenObjekt; }
+    // The data object of a run through the field-key interface (not owned).
+    void setAlteDaten(void* datenObjekt) { alteDaten = datenObjekt; }
+    void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen);
+    void setApplikationsbedingungenAlt(const std::map<std::string, void*>& bedingungen);
+    void setRelevanteFelder(const std::set<const IIdentifier*>& felder);
+    void setRelevanteFelderAlt(const std::set<FeldSchluessel>& felder);
+    void setOffeneUsbVerboten(bool verboten) { offeneUsbVerboten = verboten; }
+    void setRelevanteIdentifier(const std::set<IdentifierImpl>& felder);
+    void addRelevantesMuster(const IdentifierImpl& feld);
+
+    // --- Filled by the formal pass ---
+    void addFormalFehler(const IdentifierImpl& feld) { formalFehlerRoh.insert(feld); }
+    void bildeFormalFehlerMenge();
+    // The first pair of values stays when the occurrence is present already.
+    void addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern);
+    void registriereFeld(const IIdentifier& feld);
+    void setAlleUsbRelevant() { alleUsbRelevant = true; }
+    void setAlleUsbRelevant(const std::string& feldname) { getFeldIndexInfo(feldname).alleUsbRelevant = true; }
+    void addRelevanteUsb(int usb) { relevanteUsb.insert(usb); }
+
+    // --- Queries of the rule phase ---
+    bool hatWert(const IdentifierImpl& feld) const { return werte.count(feld) != 0; }
+    bool hatFormalFehler(const IdentifierImpl& feld) const { return formalFehler.count(feld) != 0; }
+    const std::string& getWertEingabe(const IdentifierImpl& feld) const;
+    const std::string& getWertIntern(const IdentifierImpl& feld) const;
+    IDaten* getDaten() const { return daten; }
+    void* getAlteDaten() const { return alteDaten; }
+    IApplikationsBed* getApplikationsbedingung(const std::string& name) const;
+    void* getApplikationsbedingungAlt(const std::string& name) const;
+    const std::set<const IIdentifier*>& getRelevanteFelder() const { return relevanteFelder; }
+    const std::set<FeldSchluessel>& getRelevanteFelderAlt() const { return relevanteFelderAlt; }
+    // Heap copies of the occurrences that failed the formal pass; the caller deletes them.
+    void kopiereFormalFehler(std::set<const IIdentifier*>& kopien) const;
+    // Position 0 the largest USB, position k the largest index at level k-1 (1 beyond the levels).
+    int getMaxIndex(std::size_t position) const;
+    int getMaxIndexAufEbene(std::size_t ebene) const;
+    int getMaxLetzterIndex() const { return maxLetzterIndex; }
+    int getZeilenAnzahl(const std::string& feldname, const std::vector<int>& kombination) const;
+    const UsbBlaetter* getContainer(const std::string& containerPfad) const;
+    bool hatContainer(const std::string& containerPfad) const;
+    int getAnzahlBlaetter(const std::string& containerPfad, int usb) const;
+    int getAnzahlUsb() const;
+    bool isAlleUsbRelevant() const { return alleUsbRelevant; }
+    bool isOffeneUsbVerboten() const { return offeneUsbVerboten; }
+    FeldIndexInfo& getFeldIndexInfo(const std::string& feldname) { return feldIndexInfo[feldname]; }
+    bool isNeueSchnittstelle() const { return neueSchnittstelle; }
+    // True when position 0 is not open, or the field was given as relevant with USB 0.
+    bool usbOffenErlaubt(const std::string& feldname, bool ebeneNullOffen) const;
+
+    const std::set<IdentifierImpl>& getRelevanteIdentifier() const { return relevanteIdentifier; }
+    const std::set<std::string>& getRelevanteFeldnamen() const { return relevanteFeldnamen; }
+    const IdentifierMusterMenge& getRelevanteMuster() const { return relevanteMuster; }
+    const std::set<IdentifierImpl>& getFormalFehler() const { return formalFehler; }
+    const std::map<IdentifierImpl, std::pair<std::string, std::string>>& getWerte() const { return werte; }
+    const std::set<int>& getRelevanteUsb() const { return relevanteUsb; }
+    UsbIndexRegister& getUsbIndexRegister() { return usbIndexRegister; }
+    const UsbIndexRegister& getUsbIndexRegister() const { return usbIndexRegister; }
+    IMetaDataValidierung* getMeta() const { return meta; }
+
+private:
+    std::map<std::string, FeldIndexInfo> feldIndexInfo;
+    bool alleUsbRelevant = false;
+    const std::string leererText;
+    std::set<IdentifierImpl> formalFehler;
+    std::map<IdentifierImpl, std::pair<std::string, std::string>> werte;
+    std::set<IdentifierImpl> formalFehlerRoh;
+    int maxLetzterIndex = 0;
+    std::map<std::string, UsbBlaetter> containerRegister;
+    std::set<int> relevanteUsb;
+    bool neueSchnittstelle = false;
+    void* alteDaten = nullptr;
+    IDaten* daten = nullptr;
+    Applikationsbedingungen applikationsbedingungen;
+    std::map<std::string, void*> applikationsbedingungenAlt;
+    std::set<const IIdentifier*> relevanteFelder;
+    std::set<FeldSchluessel> relevanteFelderAlt;
+    IMetaDataValidierung* meta;
+    UsbIndexRegister usbIndexRegister;
+    int maxUsb = 0;
+    bool usbFeldGesehen = false;
+    bool offeneUsbVerboten = false;
+    std::vector<int> ebenenMaxima;
+
+    std::set<IdentifierImpl> relevanteIdentifier;
+    std::set<std::string> relevanteFeldnamen;
+    IdentifierMusterMenge relevanteMuster;
+};
+
+}  // namespace palvexrules_21_0
