@@ -1,0 +1,100 @@
+#include "rules/formats/verifiers/ust_id_nr/ust_id_nr_validator_base.h"
+
+#include <boost/lexical_cast.hpp>
+
+namespace palvexrules_21_0 {
+
+int UstIdNrValidatorBase::zifferWert(char zeichen, int standard) {
+    return istZiffer(zeichen) ? zeichen - '0' : standard;
+}
+
+std::vector<int> UstIdNrValidatorBase::ziffern(const std::string& text) {
+    std::vector<int> werte;
+    werte.reserve(text.size());
+    for (char zeichen : text) {
+        werte.push_back(zifferWert(zeichen));
+    }
+    return werte;
+}
+
+int UstIdNrValidatorBase::doppelteQuersumme(int x) {
+    return (2 * x) / 10 + (2 * x) % 10;
+}
+
+int UstIdNrValidatorBase::gewichteteSumme(const std::vector<int>& d,
+                                          std::initializer_list<int> gewichte, std::size_t ab) {
+    int summe = 0;
+    std::size_t stelle = ab;
+    for (int gewicht : gewichte) {
+        summe += gewicht * d.at(stelle);
+        ++stelle;
+    }
+    return summe;
+}
+
+int UstIdNrValidatorBase::luhnSumme(const std::vector<int>& d, std::size_t anzahl,
+                                    bool ersteVerdoppeln) {
+    int summe = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const bool verdoppeln = (i % 2 == 0) == ersteVerdoppeln;
+        summe += verdoppeln ? doppelteQuersumme(d.at(i)) : d.at(i);
+    }
+    return summe;
+}
+
+int UstIdNrValidatorBase::ergaenzungZehn(int summe) {
+    return (10 - summe % 10) % 10;
+}
+
+int UstIdNrValidatorBase::mod11_10Pruefziffer(const std::vector<int>& d, std::size_t anzahl) {
+    int produkt = 10;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        int summe = (produkt + d.at(i)) % 10;
+        if (summe == 0) {
+            summe = 10;
+        }
+        produkt = (2 * summe) % 11;
+    }
+    const int pruefziffer = 11 - produkt;
+    return pruefziffer == 10 ? 0 : pruefziffer;
+}
+
+std::string UstIdNrValidatorBase::teil(const std::string& text, std::size_t von, std::size_t bis) {
+    return text.substr(von, bis - von + 1);
+}
+
+int UstIdNrValidatorBase::zahl(const std::string& text) {
+    return boost::lexical_cast<int>(text);
+}
+
+std::int64_t UstIdNrValidatorBase::zahl64(const std::string& text) {
+    return boost::lexical_cast<std::int64_t>(text);
+}
+
+bool UstIdNrValidatorBase::istZiffer(char zeichen) {
+    return zeichen >= '0' && zeichen <= '9';
+}
+
+bool UstIdNrValidatorBase::istGrossbuchstabe(char zeichen) {
+    return zeichen >= 'A' && zeichen <= 'Z';
+}
+
+bool UstIdNrValidatorBase::istBuchstabe(char zeichen) {
+    return istGrossbuchstabe(zeichen) || (zeichen >= 'a' && zeichen <= 'z');
+}
+
+bool UstIdNrValidatorBase::nurZiffern(const std::string& text) {
+    for (char zeichen : text) {
+        if (!istZiffer(zeichen)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UstIdNrValidatorBase::zweistellig(int zahl) {
+    const std::string text = std::to_string(zahl);
+    return zahl >= 0 && zahl < 10 ? "0" + text : text;
+}
+
+}  // namespace palvexrules_21_0

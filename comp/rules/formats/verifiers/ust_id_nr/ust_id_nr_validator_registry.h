@@ -1,0 +1,44 @@
+#pragma once
+// The country validators of VAT identification numbers, each created on the
+// first request for its country code and kept until the library is unloaded.
+
+#include <map>
+#include <string>
+
+#include "rules/formats/verifiers/ust_id_nr/ust_id_nr_validator.h"
+
+namespace palvexrules_21_0 {
+
+class UstIdNrValidatorRegistry {
+public:
+    UstIdNrValidatorRegistry() = default;
+    UstIdNrValidatorRegistry(const UstIdNrValidatorRegistry&) = delete;
+    UstIdNrValidatorRegistry& operator=(const UstIdNrValidatorRegistry&) = delete;
+    ~UstIdNrValidatorRegistry();
+
+    // The validator of the code, created and stored on the first request and
+    // owned by the registry; null for a code without a validator, for which
+    // nothing is stored.
+    const IUstIdNrValidator* getValidator(std::string laenderkuerzel);
+
+    // A new validator for one of the 28 codes, owned by the caller; null for
+    // any other code.
+    static IUstIdNrValidator* createValidator(std::string laenderkuerzel);
+
+    // Stores the validator (taking ownership) when the code is not yet
+    // stored; otherwise changes nothing and answers false (the caller keeps
+    // ownership then).
+    bool addValidator(const std::string& laenderkuerzel, IUstIdNrValidator* validator);
+
+    // The stored validator or null; never creates one.
+    const IUstIdNrValidator* findValidator(const std::string& laenderkuerzel) const;
+
+private:
+    // Owning pointers, never null.
+    std::map<std::string, IUstIdNrValidator*> validatoren;
+};
+
+// The process-wide registry, created empty on the first call.
+UstIdNrValidatorRegistry& getUstIdNrValidatoren();
+
+}  // namespace palvexrules_21_0
