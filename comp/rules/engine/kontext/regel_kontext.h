@@ -175,6 +175,9 @@ public:
     void pruefeApplikationsbedingung(RegelStatus& ergebnis, const std::string& name, const IIdentifier& feld);
 
 private:
+    // Every non-empty value of the patterns, equal values included, as
+    // werteMenge collects them.
+    void werteListe(const Kombination& kombination, const Texte& texte, Texte& werte);
     bool istRelevant(const IdentifierImpl& feld) const;
     bool usbPruefungBestanden(const FeldMuster& muster) const;
     std::string expandPlaceholder(const std::string& platzhalter, const IIdentifier& feld);
