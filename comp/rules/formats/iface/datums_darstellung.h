@@ -48,7 +48,6 @@ public:
     bool istBestandteilAnPositionIn(std::size_t position, const std::string& muster) const;
 
 private:
-    void pruefeWerte(const std::string& nullenOptionalWert) const;
     std::string reformatiere(DatumMitMuster datum, const std::string& zielMuster) const;
 
     std::string datumTrenner_;
@@ -56,7 +55,6 @@ private:
     std::vector<Datumsbestandteil> reihenfolge_;
     bool nullenOptional_;
     int jahr_;
-    std::string nullenOptionalWert_;
 };
 
 // The part of a DatumReihenfolge letter (J, M, T); any other letter throws
