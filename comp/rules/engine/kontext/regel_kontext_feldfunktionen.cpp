@@ -7,6 +7,7 @@
 #include "rules/engine/exceptions.h"
 #include "rules/engine/kontext/feld_muster.h"
 #include "rules/engine/kontext/regel_kontext.h"
+#include "rules/engine/run/format_suche.h"
 #include "rules/engine/run/laufzustand.h"
 #include "rules/engine/string_helpers.h"
 #include "rules/engine/validierungs_modus.h"
@@ -42,21 +43,6 @@ bool durchlaufe(const FeldMuster& muster, Besuch besuche) {
     return true;
 }
 
-const IFormatDefinition* formatDefinitionOderNull(const IMetaDataValidierung& meta, const std::string& name) {
-    const auto& formate = meta.getFormatDefinitionen();
-    const auto format = formate.find(name);
-    return format == formate.end() ? nullptr : format->second;
-}
-
-const IFormatDefinition& formatDefinition(const IMetaDataValidierung& meta, const std::string& name) {
-    const IFormatDefinition* format = formatDefinitionOderNull(meta, name);
-    if (format == nullptr) {
-        const std::string jahr = meta.isVZbasiert() ? meta.getVZ() : meta.getAppVersion();
-        throw FeldInRegelMengeNichtDefiniertException(name, meta.getAnwendung(), jahr, meta.getDatenart());
-    }
-    return *format;
-}
-
 }  // namespace
 
 // --- Reading one occurrence ---
@@ -87,7 +73,7 @@ std::string RegelKontext::anzeigeWert(const IIdentifier& feld) {
     if (!eingabe.empty()) {
         return eingabe;
     }
-    return formatDefinition(*meta, feld.getName()).getErwartetesFormat(*meta, modus->darstellungsInformation);
+    return formatDefinitionDesFeldes(*meta, feld.getName()).getErwartetesFormat(*meta, modus->darstellungsInformation);
 }
 
 RationalNumber RegelKontext::ersteIndexNummer(const IIdentifier& feld) {
@@ -140,7 +126,7 @@ Tagesnummer RegelKontext::feldWertDatum(const Kombination& kombination, const st
     if (wert.empty()) {
         return keinDatum();
     }
-    const IFormatDefinition& format = formatDefinition(*meta, feld.getName());
+    const IFormatDefinition& format = formatDefinitionDesFeldes(*meta, feld.getName());
     DatumMitMuster datum(wert, muster);
     if (format.getTyp() == FormatTyp::Datum) {
         const boost::any& teilBekannt = format.getAttribut("TeilBekanntArt");
