@@ -1,0 +1,26 @@
+#pragma once
+// Verifier of the predefined type "IBAN": 601 malformed, 602 country not
+// supported, 603 not the country's layout, 604 check digits wrong.
+
+#include <string>
+
+#include "rules/formats/iface/feldtyp_vordefiniert.h"
+
+namespace palvexrules_21_0 {
+
+class IBANVerifier : public IFeldtypVordefiniert {
+public:
+    // The one instance of the process.
+    static const IBANVerifier* getInstance();
+
+    int pruefe(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
+
+private:
+    int pruefziffernTest() const;
+
+    // The value under check; meaningless between calls, so checks of the one
+    // instance must never overlap.
+    mutable std::string iban;
+};
+
+}  // namespace palvexrules_21_0
