@@ -1,0 +1,79 @@
+#include "rules/engine/daten_impl.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+namespace palvexrules_21_0 {
+namespace {
+
+class FremderIdentifier : public IIdentifier {
+public:
+    const std::string& getName() const override { return name; }
+    const std::vector<int>& getIndices() const override { return indices; }
+    int getUsb() const override { return -2; }
+    const std::string& getKontext() const override { return kontext; }
+    IIdentifier* clone() const override { return new FremderIdentifier(*this); }
+
+    std::string name = "Kz81";
+    std::vector<int> indices{1, 1};
+    std::string kontext = "ANDERER";
+};
+
+TEST(DatenImplTest, FirstValueWins) {
+    DatenImpl daten;
+    const IdentifierImpl kz81("Kz81", 1, 1, -2);
+    daten.setWert(&kz81, "100");
+    daten.setWert(&kz81, "200");
+    EXPECT_EQ(daten.getWert(&kz81), "100");
+    EXPECT_EQ(daten.getWert(std::make_unique<IdentifierImpl>("Kz83", 1, 1, -2).get()), "");
+    // Another context text addresses the same value.
+    EXPECT_EQ(daten.getWert(std::make_unique<FremderIdentifier>().get()), "100");
+}
+
+TEST(DatenImplTest, KeyTextsNameFirstAndLastIndex) {
+    DatenImpl daten;
+    const struct {
+        IdentifierImpl id;
+        const char* text;
+    } faelle[] = {
+        {IdentifierImpl("Kz81", {1, 3}, -2), "Kz81/1.3"},
+        {IdentifierImpl("Kz81", {1, 3}, 2), "Kz81/1.3@2"},
+        {IdentifierImpl("Kz81", {5}, -2), "Kz81/5.1"},
+        {IdentifierImpl("Kz81", {1, 2, 3}, -2), "Kz81/1.3"},
+        {IdentifierImpl("Kz81", {1, 2}, 0), "Kz81/1.2@0"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(daten.getZusatzdatenWert(&fall.id), fall.text);
+    }
+}
+
+TEST(DatenImplTest, IteratesInIdentifierOrder) {
+    DatenImpl daten;
+    const IdentifierImpl b("B", 1, 1, -2);
+    const IdentifierImpl a2("A", 1, 2, -2);
+    const IdentifierImpl a1("A", 1, 1, -2);
+    daten.setWert(&b, "b");
+    daten.setWert(&a2, "a2");
+    daten.setWert(&a1, "a1");
+
+    std::vector<std::string> werte;
+    const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
+    for (; iterator->isGueltig(); iterator->weiter()) {
+        werte.push_back(iterator->getIdentifier().getName() + "=" + iterator->getWert());
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"A=a1", "A=a2", "B=b"}));
+    EXPECT_THROW(iterator->getIdentifier(), std::runtime_error);
+}
+
+TEST(DatenImplTest, IteratorOverEmptyDataIsNotValid) {
+    DatenImpl daten;
+    const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
+    EXPECT_FALSE(iterator->isGueltig());
+    iterator->weiter();
+    EXPECT_FALSE(iterator->isGueltig());
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
