@@ -1,0 +1,264 @@
+#include "rules/meta/meta_feld.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "rules/engine/feld_schluessel.h"
+#include "rules/engine/string_helpers.h"
+#include "rules/formats/iface/format_definition.h"
+#include "rules/meta/iface/meta_container.h"
+#include "rules/meta/iface/meta_datenart_vz_app.h"
+#include "rules/meta/meta_schluessel.h"
+#include "rules/meta/text_laengen.h"
+
+namespace palvexrules_21_0 {
+
+using namespace feld_schluessel;
+
+namespace {
+
+const char* const formatAttribute[] = {
+    "MinLaenge",
+    "MaxLaenge",
+    "Feldtyp",
+    "Muster",
+    "Fehlertext",
+    "Zeilenumbruch",
+    "Nachkommastellen",
+    "MaxNachkommastellen",
+    "Vorzeichen",
+    "Vorkommastellen",
+    "NullErlaubt",
+    "FuehrendeNullen",
+    "Format",
+    "Zusatzpruefung",
+    "WertWahr",
+    "WertFalsch",
+    "EnumerationWerte",
+    "EnumerationFreitextBezeichnung",
+    "EnumerationOberflaechenwerte",
+    "TeilBekanntArt",
+};
+
+const char* const hoechstensEinParameter =
+    "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein";
+
+const std::string& leererText() {
+    static const std::string leer;
+    return leer;
+}
+
+const boost::any& leererWert() {
+    static const boost::any leer;
+    return leer;
+}
+
+std::string feldtypVon(const IFormatDefinition* definition) {
+    if (definition == nullptr) return std::string();
+    const std::string* typ = boost::any_cast<std::string>(&definition->getAttribut(KEY_Feldtyp));
+    return typ != nullptr ? *typ : std::string();
+}
+
+bool beginntMit(const std::string& text, const std::string& anfang) {
+    return text.compare(0, anfang.size(), anfang) == 0;
+}
+
+bool enthaelt(const std::vector<unsigned long>& liste, unsigned long nummer) {
+    return std::find(liste.begin(), liste.end(), nummer) != liste.end();
+}
+
+}  // namespace
+
+MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart_, const IFormatDefinition* formatDefinition_,
+                   const std::string& name, const std::string& pfad, const IMetaVordruck* vordruck,
+                   long maxZeile, const boost::any& kz, const boost::any& sb,
+                   const boost::any& xpathTemplate, const boost::any& formatKennzeichen,
+                   const std::string& uniqueName, const std::string& sonderdruck,
+                   const std::string& eingefuegtKennzeichen, bool ersteSeiteFeld,
+                   const std::vector<unsigned long>& pflichtfeld,
+                   const std::vector<unsigned long>& vordruckPflichtfeld,
+                   const std::string& vordruckZeilennummer, const std::string& druckText,
+                   int validierung)
+    : datenart(datenart_), formatDefinition(formatDefinition_), werte(&erlaubteSchluesselFeld()) {
+    werte.setWert(KEY_Name, name);
+    werte.setWert(KEY_PfadName, pfad);
+    werte.setWert(KEY_Vordruck, vordruck);
+    werte.setWert(KEY_KZ, kz);
+    werte.setWert(KEY_SB, sb);
+    werte.setWert(KEY_XPathTemplate, xpathTemplate);
+    werte.setWert(KEY_FormatKennzeichen, formatKennzeichen);
+    werte.setWert(KEY_MaxZeile, maxZeile);
+    werte.setWert(KEY_UniqueName, uniqueName);
+    werte.setWert(KEY_EingefuegtKennzeichen, eingefuegtKennzeichen);
+    werte.setWert(KEY_Sonderdruck, sonderdruck);
+    werte.setWert(KEY_ErsteSeiteFeld, ersteSeiteFeld);
+    werte.setWert(KEY_Pflichtfeld, pflichtfeld);
+    werte.setWert(KEY_VordruckPflichtfeld, vordruckPflichtfeld);
+    werte.setWert(KEY_VordruckZeilennummer, vordruckZeilennummer);
+    werte.setWert(KEY_DruckText, druckText);
+    werte.setWert(KEY_Validierung, validierung);
+}
+
+const std::set<std::string>& MetaFeld::getErlaubteSchluessel() const {
+    return werte.getErlaubteSchluessel();
+}
+
+const std::string& MetaFeld::getName() const {
+    return boost::any_cast<const std::string&>(werte.getWert(KEY_Name));
+}
+
+bool MetaFeld::istFormatAttribut(const std::string& schluessel) {
+    for (const char* attribut : formatAttribute) {
+        if (schluessel == attribut) return true;
+    }
+    return false;
+}
+
+const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
+    if (schluessel == KEY_DezimalTrenner) {
+        return datenart->getWert(datenart_schluessel::KEY_Dezimaltrenner);
+    }
+    if (schluessel == KEY_Name) {
+        nameWert = getName();
+        return nameWert;
+    }
+    if (schluessel == KEY_Pflichtfeld || schluessel == KEY_VordruckPflichtfeld) {
+        pflichtWert = getWertParams(schluessel, {});
+        return pflichtWert;
+    }
+    if (istFormatAttribut(schluessel)) {
+        if (formatDefinition == nullptr) return leererWert();
+        if (schluessel != KEY_MinLaenge && schluessel != KEY_MaxLaenge) {
+            return formatDefinition->getAttribut(schluessel);
+        }
+        return laengeAusFormat(schluessel);
+    }
+    return werte.getWert(schluessel);
+}
+
+const boost::any& MetaFeld::laengeAusFormat(const std::string& schluessel) const {
+    const bool minimum = schluessel == KEY_MinLaenge;
+    const std::string typ = feldtypVon(formatDefinition);
+    if (typ == "Enumeration") {
+        boost::any& ziel = minimum ? minLaengeEnumeration : maxLaengeEnumeration;
+        const auto& liste =
+            boost::any_cast<const std::vector<std::string>&>(getWert(KEY_EnumerationWerte));
+        if (liste.empty()) {
+            // No value, no length: answered like an attribute the format does not know.
+            ziel = boost::any();
+            return ziel;
+        }
+        std::size_t laenge = liste.front().size();
+        for (const std::string& wert : liste) {
+            laenge = minimum ? std::min(laenge, wert.size()) : std::max(laenge, wert.size());
+        }
+        ziel = static_cast<int>(laenge);
+        return ziel;
+    }
+    int gemeldet = 0;
+    if (typ == "String" && gemeldeteTextLaenge(*formatDefinition, minimum, gemeldet)) {
+        boost::any& ziel = minimum ? minLaengeText : maxLaengeText;
+        ziel = gemeldet;
+        return ziel;
+    }
+    return formatDefinition->getAttribut(schluessel);
+}
+
+const std::string& MetaFeld::kennzahlText(const std::string& schluessel, unsigned long erste,
+                                          unsigned long zweite) const {
+    const KennzahlMap* texte = boost::any_cast<KennzahlMap>(&werte.getWert(schluessel));
+    if (texte == nullptr) return leererText();
+    auto it = texte->find(std::make_pair(erste, zweite));
+    return it == texte->end() ? leererText() : it->second;
+}
+
+const std::string& MetaFeld::getKZ(unsigned long erste, unsigned long zweite) const {
+    return kennzahlText(KEY_KZ, erste, zweite);
+}
+
+const std::string& MetaFeld::getSB(unsigned long erste, unsigned long zweite) const {
+    return kennzahlText(KEY_SB, erste, zweite);
+}
+
+boost::any MetaFeld::getWertParams(const std::string& schluessel,
+                                   const std::vector<boost::any>& parameter) const {
+    if (schluessel == KEY_WertZuordnung) {
+        // Value mappings are never filled in this system: every value maps to nothing.
+        if (parameter.empty() || boost::any_cast<std::string>(&parameter[0]) == nullptr) {
+            throw std::runtime_error(
+                "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldwert).");
+        }
+        return std::map<std::string, std::string>();
+    }
+    if (schluessel == KEY_Validierung || schluessel == KEY_WertTransformation) {
+        throw std::runtime_error("Der Schluessel '" + schluessel +
+                                 "' wird vom Metafeld nicht unterstuetzt.");
+    }
+    if (schluessel == KEY_MaxLaenge || schluessel == KEY_MinLaenge) {
+        if (parameter.size() > 1) throw std::runtime_error(hoechstensEinParameter);
+        const std::string typ = feldtypVon(formatDefinition);
+        if (parameter.size() == 1 && (beginntMit(typ, "Datum") || beginntMit(typ, "Ja"))) {
+            throw std::runtime_error("Der Schluessel '" + schluessel +
+                                     "' mit Darstellungsinformation wird vom Metafeld nicht "
+                                     "unterstuetzt.");
+        }
+    }
+    if (schluessel != KEY_Pflichtfeld && schluessel != KEY_VordruckPflichtfeld) {
+        return getWert(schluessel);
+    }
+    return pflichtAbfrage(schluessel, parameter);
+}
+
+bool MetaFeld::pflichtAbfrage(const std::string& schluessel,
+                              const std::vector<boost::any>& parameter) const {
+    if (parameter.size() > 1) throw std::runtime_error(hoechstensEinParameter);
+    const auto& liste = boost::any_cast<const std::vector<unsigned long>&>(werte.getWert(schluessel));
+    if (enthaelt(liste, 0)) return true;
+    if (parameter.empty()) return false;
+    const FeldSchluessel* feld = boost::any_cast<FeldSchluessel>(&parameter[0]);
+    if (feld == nullptr) {
+        throw std::runtime_error("Falscher Datentyp fuer Parameter (erwartet: FeldSchluessel).");
+    }
+    return enthaelt(liste, feld->getZweiteNummer());
+}
+
+std::string MetaFeld::getXPath(unsigned long laufendeNummer, unsigned long zeile) const {
+    if (laufendeNummer == 0 || zeile == 0) {
+        throw std::runtime_error(
+            "MetaFeld::getXPath(): laufende Nummer und Zeilenangabe m\xFCssen ungleich 0 sein");
+    }
+    const std::string& vorlage = boost::any_cast<const std::string&>(getWert(KEY_XPathTemplate));
+    std::string pfad = replaceAll(vorlage, "$#LfdNr$", std::to_string(laufendeNummer));
+    return replaceAll(pfad, "$#Zeile$", std::to_string(zeile));
+}
+
+std::string MetaFeld::konvertiereSteuernummer(const std::string&, const DarstellungsInformation*,
+                                              bool, const IDefdatenSteuernummer*) const {
+    throw std::runtime_error(
+        "Die Konvertierung von Feldwerten wird vom Metafeld nicht unterstuetzt.");
+}
+
+PfadeUndMaxIndices MetaFeld::berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& art) const {
+    const std::string& pfad = boost::any_cast<const std::string&>(werte.getWert(KEY_PfadName));
+    PfadeUndMaxIndices ebenen;
+    for (std::size_t stelle = pfad.find('/', 1); stelle != std::string::npos;
+         stelle = pfad.find('/', stelle + 1)) {
+        const std::string praefix = pfad.substr(0, stelle);
+        boost::any antwort = art.getWertParams(datenart_schluessel::KEY_MetaContainer, {praefix});
+        const IMetaContainer* container = boost::any_cast<const IMetaContainer*>(antwort);
+        // A prefix that names no container has no limit of its own, like a
+        // container without "MaxIndex".
+        if (container == nullptr) continue;
+        const boost::any& maxIndex = container->getWert(container_schluessel::KEY_MaxIndex);
+        if (maxIndex.empty()) continue;
+        ebenen.emplace_back(praefix, boost::any_cast<long>(maxIndex));
+    }
+    ebenen.emplace_back(pfad, boost::any_cast<long>(werte.getWert(KEY_MaxZeile)));
+    return ebenen;
+}
+
+void MetaFeld::setzePfadeUndMaxIndices(const IMetaDatenartVZApp& art) {
+    werte.setWert(KEY_PfadeUndMaxIndices, berechnePfadeUndMaxIndices(art));
+}
+
+}  // namespace palvexrules_21_0

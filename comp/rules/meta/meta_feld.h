@@ -1,0 +1,91 @@
+#ifndef KIVO_RULES_META_META_FELD_H
+#define KIVO_RULES_META_META_FELD_H
+
+// The meta object of one field: one row of the generated field table as a
+// key/value store. It answers the field's own keys, passes the attributes of
+// its format definition through under the same key interface, computes the
+// length limits of text and enumeration fields, builds its XPath and lists
+// the largest index of every XML level above it.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "rules/meta/iface/meta_data_validierung.h"
+#include "rules/meta/iface/meta_feld.h"
+#include "rules/meta/meta_entity.h"
+
+namespace palvexrules_21_0 {
+
+class IFormatDefinition;
+class IMetaDatenartVZApp;
+class IMetaVordruck;
+
+// Box or area texts of a field by (first number, second number).
+using KennzahlMap = std::map<std::pair<unsigned long, unsigned long>, std::string>;
+
+class MetaFeld : public IMetaFeld {
+public:
+    // datenart and formatDefinition are not owned. kz and sb hold KennzahlMap
+    // values, xpathTemplate and formatKennzeichen texts.
+    MetaFeld(const IMetaDatenartVZApp* datenart, const IFormatDefinition* formatDefinition,
+             const std::string& name, const std::string& pfad, const IMetaVordruck* vordruck,
+             long maxZeile, const boost::any& kz, const boost::any& sb,
+             const boost::any& xpathTemplate, const boost::any& formatKennzeichen,
+             const std::string& uniqueName, const std::string& sonderdruck,
+             const std::string& eingefuegtKennzeichen, bool ersteSeiteFeld,
+             const std::vector<unsigned long>& pflichtfeld,
+             const std::vector<unsigned long>& vordruckPflichtfeld,
+             const std::string& vordruckZeilennummer, const std::string& druckText,
+             int validierung);
+    ~MetaFeld() override = default;
+    MetaFeld(const MetaFeld&) = delete;
+    MetaFeld& operator=(const MetaFeld&) = delete;
+
+    const std::set<std::string>& getErlaubteSchluessel() const override;
+    const std::string& getName() const override;
+    // Computed answers are kept in a member and returned by reference; the
+    // next computation of the same kind overwrites it.
+    const boost::any& getWert(const std::string& schluessel) const override;
+    const std::string& getKZ(unsigned long erste, unsigned long zweite) const override;
+    boost::any getWertParams(const std::string& schluessel,
+                             const std::vector<boost::any>& parameter) const override;
+    const std::string& getSB(unsigned long erste, unsigned long zweite) const override;
+    std::string getXPath(unsigned long laufendeNummer, unsigned long zeile) const override;
+    std::string konvertiereSteuernummer(const std::string& wert,
+                                        const DarstellungsInformation* darstellung, bool richtung,
+                                        const IDefdatenSteuernummer* defdaten) const override;
+
+    // Stores "PfadeUndMaxIndices"; run once the data kind's containers exist.
+    void setzePfadeUndMaxIndices(const IMetaDatenartVZApp& datenart);
+    PfadeUndMaxIndices berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& datenart) const;
+
+    static bool istFormatAttribut(const std::string& schluessel);
+
+    const IFormatDefinition* getFormatDefinition() const { return formatDefinition; }
+    // The value as stored, without the computed answers of getWert.
+    const boost::any& getGespeichertenWert(const std::string& schluessel) const {
+        return werte.getWert(schluessel);
+    }
+
+private:
+    const boost::any& laengeAusFormat(const std::string& schluessel) const;
+    bool pflichtAbfrage(const std::string& schluessel, const std::vector<boost::any>& parameter) const;
+    const std::string& kennzahlText(const std::string& schluessel, unsigned long erste,
+                                    unsigned long zweite) const;
+
+    mutable boost::any maxLaengeEnumeration;
+    mutable boost::any minLaengeEnumeration;
+    mutable boost::any minLaengeText;
+    mutable boost::any maxLaengeText;
+    mutable boost::any nameWert;
+    mutable boost::any pflichtWert;
+    const IMetaDatenartVZApp* datenart;
+    const IFormatDefinition* formatDefinition;
+    MetaEntity werte;
+};
+
+}  // namespace palvexrules_21_0
+
+#endif
