@@ -9,10 +9,10 @@ namespace kivo::util {
 
 class SimpleTime {
 public:
-    static const std::int64_t MILLISECONDS_PER_DAY = 86400000;
-    static const std::int64_t MILLISECONDS_PER_HOUR = 3600000;
-    static const std::int64_t MILLISECONDS_PER_MINUTE = 60000;
-    static const std::int64_t MILLISECONDS_PER_SECOND = 1000;
+    static constexpr std::int64_t MILLISECONDS_PER_DAY = 86400000;
+    static constexpr std::int64_t MILLISECONDS_PER_HOUR = 3600000;
+    static constexpr std::int64_t MILLISECONDS_PER_MINUTE = 60000;
+    static constexpr std::int64_t MILLISECONDS_PER_SECOND = 1000;
 
     // The current local time of the clock.
     SimpleTime();

@@ -1,0 +1,262 @@
+#include "util/xml/query_xml.h"
+
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "util/text_conversions.h"
+#include "util/xml/str_x.h"
+#include "util/xml/transformation_set.h"
+#include "util/xml/x_str.h"
+#include "util/xml/xml_encoding_handler.h"
+#include "util/xml/xml_reader_handler.h"
+
+namespace kivo::util::xml {
+
+XmlParseContext::~XmlParseContext() {
+    if (reader && started && moreToParse) {
+        try {
+            reader->parseReset(scanToken);
+        } catch (...) {
+            // Nothing to report while the reader goes away.
+        }
+    }
+}
+
+namespace {
+
+std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
+    using xercesc::XMLUni;
+    std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+    // The reader reads the caller's buffer and nothing else: no external DTD
+    // and no external entity is fetched from files or the network.
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    return reader;
+}
+
+// Takes the handlers of one call off the reader whichever way the call ends,
+// so that a context kept by the caller never points at them.
+class HandlerRegistration {
+public:
+    HandlerRegistration(xercesc::SAX2XMLReader& reader, XmlReaderHandler& handler,
+                        XmlEncodingHandler& encodingHandler)
+        : reader_(reader), encodingHandler_(encodingHandler) {
+        reader_.setContentHandler(&handler);
+        reader_.setErrorHandler(&handler);
+        reader_.installAdvDocHandler(&encodingHandler_);
+    }
+    ~HandlerRegistration() {
+        reader_.removeAdvDocHandler(&encodingHandler_);
+        reader_.setContentHandler(nullptr);
+        reader_.setErrorHandler(nullptr);
+    }
+    HandlerRegistration(const HandlerRegistration&) = delete;
+    HandlerRegistration& operator=(const HandlerRegistration&) = delete;
+
+private:
+    xercesc::SAX2XMLReader& reader_;
+    XmlEncodingHandler& encodingHandler_;
+};
+
+std::shared_ptr<xercesc::XMLTranscoder> transcoderFor(const std::string& encodingName) {
+    xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
+    const XStr name(encodingName);
+    xercesc::XMLTranscoder* transcoder = xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+        name.unicodeForm(), code, 128);
+    if (code != xercesc::XMLTransService::Ok || transcoder == nullptr) {
+        delete transcoder;
+        return nullptr;
+    }
+    return std::shared_ptr<xercesc::XMLTranscoder>(transcoder);
+}
+
+// The result of a parse that reached its end, or its early end.
+XmlQueryResult resultOf(XmlReaderHandler& handler, const XmlParseContext& context,
+                        const XmlEncodingHandler& encodingHandler) {
+    std::shared_ptr<xercesc::XMLTranscoder> transcoder = transcoderFor(context.encodingName);
+    XmlQueryResult result(handler.takeEntries(), transcoder, handler.getNamespacePrefixes(),
+                          encodingHandler.isEncodingDeclared());
+    if (!transcoder) {
+        result.setError(XmlQueryResult::ENCODING_ERROR, "Konnte Transcoder f\xFC" "r \"" +
+                                                            context.encodingName +
+                                                            "\" nicht initialisieren");
+    }
+    return result;
+}
+
+// Parser messages quote bytes of the document, which need not be
+// representable; they are converted lossily so that a broken document is
+// always reported inside the result.
+template <typename ParserError>
+std::string parserMessage(const ParserError& error) {
+    return transcodeToString(error.getMessage(), true);
+}
+
+std::uint32_t truncatedOffset(const xercesc::SAX2XMLReader& reader) {
+    return static_cast<std::uint32_t>(reader.getSrcOffset());
+}
+
+XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQuery& root,
+                        const std::string& stopPath, XmlParseContext* callerContext,
+                        const std::string& encoding, TransformationSet* transformations,
+                        std::string* output) {
+    StrX::getTranscoder();
+    std::unique_ptr<XmlParseContext> ownContext;
+    if (callerContext == nullptr) {
+        ownContext = std::make_unique<XmlParseContext>();
+    }
+    XmlParseContext& context = callerContext != nullptr ? *callerContext : *ownContext;
+
+    // Every path is parsed before anything is read.
+    XmlReaderHandler handler(buffer, length, root, stopPath, context, transformations, output);
+    XmlEncodingHandler encodingHandler(encoding);
+    if (output != nullptr && output->size() <= length) {
+        output->reserve(length);
+    }
+    try {
+        if (!context.reader) {
+            context.reader = createReader();
+        }
+        if (!context.started) {
+            context.source = std::make_unique<xercesc::MemBufInputSource>(
+                reinterpret_cast<const XMLByte*>(buffer), length, "XML Document", false);
+            if (!encoding.empty()) {
+                context.source->setEncoding(XStr(encoding).unicodeForm());
+            }
+        }
+        xercesc::SAX2XMLReader& reader = *context.reader;
+        handler.setReader(&reader);
+        HandlerRegistration registration(reader, handler, encodingHandler);
+        try {
+            handler.setOffsetBefore(context.offset);
+            bool more = context.moreToParse;
+            if (!context.started) {
+                more = reader.parseFirst(*context.source, context.scanToken);
+                context.started = true;
+                context.encodingName = encodingHandler.getEncoding();
+            }
+            while (more) {
+                context.offset = truncatedOffset(reader);
+                handler.setOffsetBefore(context.offset);
+                more = reader.parseNext(context.scanToken);
+                if (handler.isDone()) {
+                    break;
+                }
+            }
+            context.moreToParse = more;
+            handler.finishCopy();
+            return resultOf(handler, context, encodingHandler);
+        } catch (const xercesc::OutOfMemoryException&) {
+            throw std::bad_alloc();
+        } catch (const xercesc::XMLException& error) {
+            context.moreToParse = false;
+            return XmlQueryResult::failure(
+                XmlQueryResult::PARSER_EXCEPTION,
+                "Fehler beim Einlesen der XML-Daten. Code: " +
+                    toString(static_cast<int>(error.getCode())) + " Nachricht: \"" +
+                    parserMessage(error) + "\"",
+                encodingHandler.isEncodingDeclared());
+        } catch (const xercesc::SAXParseException& error) {
+            context.moreToParse = false;
+            const std::string text =
+                "Fehler bim Einlesen der XML-Daten in Zeile " +
+                toString(static_cast<unsigned long long>(error.getLineNumber())) + " Spalte " +
+                toString(static_cast<unsigned long long>(error.getColumnNumber())) +
+                ". Nachricht: \"" + parserMessage(error) + "\"";
+            if (!handler.hasRecordedGroup()) {
+                return XmlQueryResult::failure(XmlQueryResult::SYNTAX_ERROR, text,
+                                               encodingHandler.isEncodingDeclared());
+            }
+            XmlQueryResult kept(handler.takeEntries(), transcoderFor(context.encodingName),
+                                handler.getNamespacePrefixes(),
+                                encodingHandler.isEncodingDeclared());
+            kept.setError(XmlQueryResult::SYNTAX_ERROR, text);
+            return kept;
+        } catch (const WrongEncodingException& error) {
+            context.moreToParse = false;
+            return XmlQueryResult::failure(XmlQueryResult::ENCODING_ERROR, error.what(),
+                                           encodingHandler.isEncodingDeclared());
+        }
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xercesc::XMLException& error) {
+        // Creating or setting up the reader failed.
+        return XmlQueryResult::failure(
+            XmlQueryResult::PARSER_EXCEPTION,
+            "Fehler beim Einlesen der XML-Daten. Code: " +
+                toString(static_cast<int>(error.getCode())) + " Nachricht: \"" +
+                parserMessage(error) + "\"",
+            false);
+    }
+}
+
+void requireLength(std::size_t size) {
+    if (size > std::numeric_limits<std::uint32_t>::max()) {
+        throw std::length_error("XML-Daten zu lang");
+    }
+}
+
+}  // namespace
+
+XmlQueryResult queryXml(const char* buffer, std::uint32_t length, const XPathQuery& root,
+                        const std::string& stopPath, XmlParseContext* context,
+                        const std::string& encoding) {
+    return runQuery(buffer, length, root, stopPath, context, encoding, nullptr, nullptr);
+}
+
+XmlQueryResult queryXml(const char* buffer, std::uint32_t length, const XPathQuery& root,
+                        const std::string& stopPath, XmlParseContext* context,
+                        const std::string& encoding, TransformationSet& transformations,
+                        std::string& output) {
+    return runQuery(buffer, length, root, stopPath, context, encoding, &transformations, &output);
+}
+
+namespace {
+
+XmlQueryResult firstMatchOf(const char* buffer, std::uint32_t length, const std::string& path) {
+    const XmlQueryResult result = queryXml(buffer, length, XPathQuery::rootWith(XPathQuery(path, 1)),
+                                           std::string(), nullptr, std::string());
+    if (result.hasError() && !result.hasMatch(std::size_t{0})) {
+        throw std::runtime_error("Fehler beim Lesen der XML-Daten (XPath: " + path + "): " +
+                                 result.getFehlertext());
+    }
+    return result;
+}
+
+}  // namespace
+
+std::string readXmlText(const char* buffer, std::uint32_t length, const std::string& path) {
+    return firstMatchOf(buffer, length, path).getText(std::size_t{0});
+}
+
+std::string readXmlText(const std::string& xml, const std::string& path) {
+    requireLength(xml.size());
+    return readXmlText(xml.data(), static_cast<std::uint32_t>(xml.size()), path);
+}
+
+std::string readXmlFragment(const char* buffer, std::uint32_t length, const std::string& path) {
+    const XmlQueryResult result = firstMatchOf(buffer, length, path);
+    const char* data = nullptr;
+    std::uint32_t size = 0;
+    return result.getRawMatch(std::size_t{0}, data, size) ? std::string(data, size) : std::string();
+}
+
+std::string readXmlFragment(const std::string& xml, const std::string& path) {
+    requireLength(xml.size());
+    return readXmlFragment(xml.data(), static_cast<std::uint32_t>(xml.size()), path);
+}
+
+}  // namespace kivo::util::xml

@@ -1,0 +1,269 @@
+#include "util/xml/query_xml.h"
+
+#include <boost/lexical_cast.hpp>
+#include <gtest/gtest.h>
+
+#include "util/string_utils.h"
+
+namespace kivo::util::xml {
+namespace {
+
+const std::uint32_t UNLIMITED = XPathQuery::UNLIMITED;
+
+XmlQueryResult query(const std::string& xml, const XPathQuery& root,
+                     const std::string& stopPath = "", const std::string& encoding = "") {
+    return queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()), root, stopPath, nullptr,
+                    encoding);
+}
+// Spans point into the text, so it must outlive the result.
+XmlQueryResult query(std::string&& xml, const XPathQuery& root, const std::string& stopPath = "",
+                     const std::string& encoding = "") = delete;
+
+std::vector<std::string> spansOf(const XmlQueryResult& result, std::size_t i) {
+    std::vector<std::string> texts;
+    for (const XmlSpan& span : result.getRawMatches(i)) {
+        texts.emplace_back(span.data, span.length);
+    }
+    return texts;
+}
+
+using Texts = std::vector<std::string>;
+
+TEST(QueryXmlTest, MaximumEndsTheReadingEarly) {
+    // The broken tail is never read once the one wanted match is recorded.
+    const std::string xml = "<a><b>x</b><b>y</b></a><<<";
+    const XmlQueryResult one = query(xml, XPathQuery::rootWith(XPathQuery("a/b", 1)));
+    EXPECT_FALSE(one.hasError()) << one.getFehlertext();
+    EXPECT_EQ(Texts{"x"}, spansOf(one, 0));
+
+    const XmlQueryResult all = query(xml, XPathQuery::rootWith(XPathQuery("a/b", UNLIMITED)));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, all.getErrorKind());
+    EXPECT_EQ((Texts{"x", "y"}), spansOf(all, 0));
+}
+
+TEST(QueryXmlTest, SpansAreTheRawBytes) {
+    struct Case {
+        std::string xml;
+        std::string path;
+        Texts spans;
+    };
+    const Case cases[] = {
+        {"<a><b>x</b><b>y</b></a>", "a/b", {"x", "y"}},
+        {"<a>1 &lt; 2</a>", "a", {"1 &lt; 2"}},
+        {"<a>x<c k='v'/>y</a>", "a", {"x<c k='v'/>y"}},
+        {"<a x=\"1\" y='2'/>", "a/@y", {"2"}},
+        {"<a x='it\"s'/>", "a/@x", {"it\"s"}},
+        {"<r><a>1</a><b>2</b><a>3</a></r>", "r/a[2]", {"3"}},
+        {"<r><a>1</a><b>2</b><a>3</a></r>", "r/b[1]", {"2"}},
+        {"<r><x><k>1</k></x><y><z><k>2</k></z></y></r>", "//k", {"1", "2"}},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n<!-- c --><a>\n <b>\xE4</b>\n</a>", "/a/b", {"\xE4"}},
+        {"<r><a>1</a></r>", "r/q", {}},
+    };
+    for (const Case& c : cases) {
+        const XmlQueryResult result = query(c.xml, XPathQuery::rootWith(c.path));
+        EXPECT_FALSE(result.hasError()) << c.xml << ": " << result.getFehlertext();
+        EXPECT_EQ(c.spans, spansOf(result, 0)) << c.xml << " " << c.path;
+    }
+}
+
+TEST(QueryXmlTest, EmptyElementSpanPointsJustAfterTheTag) {
+    const std::string xml = "<a><b/></a>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith(XPathQuery("a/b", 1)));
+    const std::vector<XmlSpan> spans = result.getRawMatches(std::size_t{0});
+    ASSERT_EQ(1u, spans.size());
+    EXPECT_EQ(0u, spans[0].length);
+    EXPECT_EQ(xml.data() + 7, spans[0].data);
+}
+
+TEST(QueryXmlTest, NoMatchGivesNoEntriesAndNoError) {
+    const std::string xml = "<r><a/></r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith("r/b"));
+    EXPECT_FALSE(result.hasError());
+    EXPECT_TRUE(result.isEmpty());
+    EXPECT_EQ(-1, result.indexOf("r/b"));
+}
+
+TEST(QueryXmlTest, NestedQueriesGroupChildMatchesPerParentMatch) {
+    XPathQuery blocks("r/a", UNLIMITED);
+    blocks.addPath(XPathQuery("b", UNLIMITED));
+    const std::string xml = "<r><a><b>1</b></a><a/><a><b>2</b><b>3</b></a></r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith(blocks));
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    EXPECT_EQ(0, result.indexOf("r/a"));
+    EXPECT_EQ(3u, result.getMatchCount("r/a"));
+
+    const std::vector<XmlQueryResult> groups = result.getSubResults("r/a");
+    ASSERT_EQ(3u, groups.size());
+    EXPECT_EQ(Texts{"1"}, spansOf(groups[0], 0));
+    EXPECT_EQ("b", groups[0].getPath(0));
+    EXPECT_EQ(-1, groups[1].indexOf("b"));  // the entry of the middle a has no path
+    EXPECT_EQ(0u, groups[1].getMatchCount(std::size_t{0}));
+    EXPECT_EQ((Texts{"2", "3"}), spansOf(groups[2], 0));
+    EXPECT_EQ(Texts{"1"}, spansOf(result.getSubResult("r/a"), 0));
+    EXPECT_EQ(XmlQueryResult::NO_RESULTS, groups[1].getSubResult("b").getErrorKind());
+    EXPECT_EQ("No results", groups[1].getSubResult("b").getFehlertext());
+}
+
+TEST(QueryXmlTest, SlashQueryMatchesItsChildrenFromTheTop) {
+    XPathQuery top("/", UNLIMITED);
+    top.addPath(XPathQuery("r/a", UNLIMITED));
+    const std::string xml = "<r><a>1</a></r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith(top));
+    ASSERT_FALSE(result.hasError());
+    EXPECT_EQ(0u, result.getMatchCount("/"));
+    EXPECT_EQ(Texts{"1"}, spansOf(result.getSubResult("/"), 0));
+}
+
+TEST(QueryXmlTest, StopPathEndsTheReadingAtItsStartTag) {
+    const std::string xml = "<r><a>1</a><b/><a>2</a></r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith("r/a"), "r/b");
+    EXPECT_FALSE(result.hasError());
+    EXPECT_EQ(Texts{"1"}, spansOf(result, 0));
+}
+
+TEST(QueryXmlTest, ContextContinuesAnEarlierParse) {
+    const std::string xml = "<r><a>1</a><b/><a>2</a></r>";
+    XmlParseContext context;
+    const XmlQueryResult first =
+        queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),
+                 XPathQuery::rootWith("r/a"), "r/b", &context, "");
+    EXPECT_EQ(Texts{"1"}, spansOf(first, 0));
+    const XmlQueryResult rest = queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),
+                                         XPathQuery::rootWith("r/a"), "", &context, "");
+    EXPECT_FALSE(rest.hasError()) << rest.getFehlertext();
+    EXPECT_EQ(Texts{"2"}, spansOf(rest, 0));
+}
+
+TEST(QueryXmlTest, SyntaxErrorKeepsTheMatchesBeforeIt) {
+    const std::string unclosed = "<r>\n<a>1</a><a>2</a>\n";
+    const XmlQueryResult result = query(unclosed, XPathQuery::rootWith("r/a"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, result.getErrorKind());
+    EXPECT_TRUE(hasPrefix(result.getFehlertext(), "Fehler bim Einlesen der XML-Daten in Zeile "))
+        << result.getFehlertext();
+    EXPECT_EQ((Texts{"1", "2"}), spansOf(result, 0));
+    EXPECT_EQ("2", result.getTexts("r/a").at(1));
+
+    const std::string mismatched = "<r><a>1</b></r>";
+    const XmlQueryResult early = query(mismatched, XPathQuery::rootWith("r/a"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, early.getErrorKind());
+    EXPECT_TRUE(early.isEmpty());
+    EXPECT_TRUE(hasPrefix(early.getFehlertext(), "Fehler bim Einlesen der XML-Daten in Zeile 1 Spalte "))
+        << early.getFehlertext();
+}
+
+TEST(QueryXmlTest, DeclaredEncodingMustMatchTheExpectedOne) {
+    struct Case {
+        std::string declaration;
+        std::string expected;
+        std::uint32_t errorKind;
+        bool declared;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\" encoding=\"iso-8859-15\"?>", "ISO-8859-15", 0, true},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "ISO-8859-15", 1, true},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>", "ISO-8859-15", 1, true},
+        {"<?xml version=\"1.0\"?>", "ISO-8859-15", 0, false},
+        {"", "ISO-8859-15", 0, false},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "", 0, true},
+    };
+    for (const Case& c : cases) {
+        const std::string xml = c.declaration + "<a>x</a>";
+        const XmlQueryResult result = query(xml, XPathQuery::rootWith("a"), "", c.expected);
+        EXPECT_EQ(c.errorKind, result.getErrorKind()) << c.declaration << result.getFehlertext();
+        EXPECT_EQ(c.declared, result.isEncodingDeclared()) << c.declaration;
+        if (c.errorKind == 0) {
+            EXPECT_EQ(1u, result.getMatchCount("a")) << c.declaration;
+        } else {
+            EXPECT_TRUE(result.isEmpty()) << c.declaration;
+        }
+    }
+    const std::string utf8 = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><a/>";
+    const XmlQueryResult wrong = query(utf8, XPathQuery::rootWith("a"), "", "ISO-8859-15");
+    EXPECT_EQ("Falsches Encoding der XML-Daten: \"UTF-8\". Erwartetes Encoding ist \"ISO-8859-15\"",
+              wrong.getFehlertext());
+    // The euro sign is read as ISO-8859-15 whatever the parser would guess.
+    const std::string undeclared = "<a>\xA4</a>";
+    const XmlQueryResult euro = query(undeclared, XPathQuery::rootWith("a"), "", "ISO-8859-15");
+    EXPECT_EQ("\xA4", euro.getText("a"));
+    // Without a forced encoding the parser reads it as UTF-8 and reports the
+    // broken byte inside the result.
+    const XmlQueryResult guessed = query(undeclared, XPathQuery::rootWith("a"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, guessed.getErrorKind());
+}
+
+TEST(QueryXmlTest, PathIndexThatIsNoNumberLeavesTheCall) {
+    const std::string xml = "<a/>";
+    EXPECT_THROW(query(xml, XPathQuery::rootWith("a[x]")), boost::bad_lexical_cast);
+}
+
+TEST(QueryXmlTest, NamespacePrefixesAndLocalNames) {
+    const std::string xml = "<p:r xmlns:p=\"urn:p\" xmlns=\"urn:d\"><p:a>1</p:a><a>2</a></p:r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith("r/a"));
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    EXPECT_EQ((Texts{"1", "2"}), spansOf(result, 0));
+    EXPECT_EQ("p", result.getNamespacePrefix("urn:p"));
+    EXPECT_EQ("", result.getNamespacePrefix("urn:d"));
+    EXPECT_EQ("", result.getNamespacePrefix("urn:unknown"));
+}
+
+// The payload reader's query: blocks with header values and the raw content.
+TEST(QueryXmlTest, SubmissionHeaderWithNamespaceAndAttributesOnSeparateLines) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>\n"
+        "<Palvex xmlns=\"http://www.example.org/palvex\" version=\"11\">\n"
+        "<DatenTeil>\n"
+        "<Nutzdatenblock>\n"
+        "<NutzdatenHeader xmlns:x=\"urn:x\"\n"
+        "\tversion=\"11\"\r\n"
+        "  x:art = 'UStVA'>\n"
+        "<NutzdatenTicket>T-1</NutzdatenTicket>\n"
+        "<Empfaenger id=\"F\">2801</Empfaenger>\n"
+        "<Hersteller><Name>M&amp;M Software</Name></Hersteller>\n"
+        "</NutzdatenHeader>\n"
+        "<Nutzdaten><Anmeldungssteuern art=\"UStVA\" version=\"201401\"><Kz81>100</Kz81></Anmeldungssteuern></Nutzdaten>\n"
+        "</Nutzdatenblock>\n"
+        "<Nutzdatenblock><NutzdatenHeader version=\"12\"><NutzdatenTicket>T-2</NutzdatenTicket></NutzdatenHeader>"
+        "<Nutzdaten/></Nutzdatenblock>\n"
+        "</DatenTeil>\n"
+        "</Palvex>\n";
+    XPathQuery header("NutzdatenHeader", UNLIMITED);
+    header.addPath(XPathQuery("@version", UNLIMITED));
+    header.addPath(XPathQuery("@x:art", UNLIMITED));
+    header.addPath(XPathQuery("NutzdatenTicket", UNLIMITED));
+    header.addPath(XPathQuery("Empfaenger[1]/@id", UNLIMITED));
+    header.addPath(XPathQuery("Hersteller/Name", UNLIMITED));
+    XPathQuery block("/Palvex[1]/DatenTeil[1]/Nutzdatenblock", UNLIMITED);
+    block.addPath(header);
+    block.addPath(XPathQuery("Nutzdaten", UNLIMITED));
+    XPathQuery root;
+    root.addPath(block);
+    root.addPath(XPathQuery("/Palvex[1]/DatenTeil[1]", UNLIMITED));
+
+    const XmlQueryResult result = query(xml, root, "", "ISO-8859-15");
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    EXPECT_TRUE(result.hasMatch("/Palvex[1]/DatenTeil[1]"));
+    const std::vector<XmlQueryResult> blocks =
+        result.getSubResults("/Palvex[1]/DatenTeil[1]/Nutzdatenblock");
+    ASSERT_EQ(2u, blocks.size());
+
+    const XmlQueryResult first = blocks[0].getSubResult("NutzdatenHeader");
+    EXPECT_EQ("11", first.getText("@version"));
+    EXPECT_EQ("UStVA", first.getText("@x:art"));
+    EXPECT_EQ("T-1", first.getText("NutzdatenTicket"));
+    EXPECT_EQ("F", first.getText("Empfaenger[1]/@id"));
+    EXPECT_EQ("M&M Software", first.getText("Hersteller/Name"));
+    const char* data = nullptr;
+    std::uint32_t length = 0;
+    ASSERT_TRUE(blocks[0].getRawMatch("Nutzdaten", data, length));
+    EXPECT_EQ("<Anmeldungssteuern art=\"UStVA\" version=\"201401\"><Kz81>100</Kz81></Anmeldungssteuern>",
+              std::string(data, length));
+
+    const XmlQueryResult second = blocks[1].getSubResult("NutzdatenHeader");
+    EXPECT_EQ("12", second.getText("@version"));
+    EXPECT_EQ("T-2", second.getText("NutzdatenTicket"));
+    EXPECT_FALSE(second.hasMatch("@x:art"));
+    EXPECT_EQ(1u, blocks[1].getMatchCount("Nutzdaten"));
+}
+
+}  // namespace
+}  // namespace kivo::util::xml

@@ -1,0 +1,72 @@
+#include "util/xml/str_x.h"
+
+#include <new>
+#include <stdexcept>
+
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+namespace kivo::util::xml {
+
+namespace {
+
+const char* const systemEncoding = "ISO-8859-15";
+
+// The transcoder must map the euro sign, the one place where ISO-8859-15
+// differs from ISO-8859-1 that our texts use all the time.
+bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
+    const XMLByte euro[] = {0xA4};
+    XMLCh unit[2] = {0, 0};
+    unsigned char sizes[2] = {0, 0};
+    XMLSize_t eaten = 0;
+    const XMLSize_t produced = transcoder.transcodeFrom(euro, 1, unit, 1, eaten, sizes);
+    if (produced != 1 || unit[0] != 0x20AC) {
+        return false;
+    }
+    XMLByte back[2] = {0, 0};
+    XMLSize_t used = 0;
+    const XMLSize_t written =
+        transcoder.transcodeTo(unit, 1, back, 1, used, xercesc::XMLTranscoder::UnRep_Throw);
+    return written == 1 && back[0] == 0xA4;
+}
+
+}  // namespace
+
+StrX::StrX() {
+    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+}
+
+StrX& StrX::instance() {
+    static StrX strx;
+    return strx;
+}
+
+xercesc::XMLTranscoder* StrX::getTranscoder() {
+    try {
+        return instance().transcoderFor(systemEncoding);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    }
+}
+
+xercesc::XMLTranscoder* StrX::transcoderFor(const std::string& name) {
+    if (name == encodingName_) {
+        return transcoder_;
+    }
+    encodingName_ = name;
+    xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
+    xercesc::XMLTranscoder* transcoder =
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), code, 4096);
+    if (code != xercesc::XMLTransService::Ok || transcoder == nullptr || !mapsEuroSign(*transcoder)) {
+        delete transcoder;
+        encodingName_.clear();
+        transcoder_ = nullptr;
+        throw std::runtime_error("StrX Internal Error: Could not create " + name +
+                                 "-std::string transcoder.");
+    }
+    transcoder_ = transcoder;
+    return transcoder_;
+}
+
+}  // namespace kivo::util::xml

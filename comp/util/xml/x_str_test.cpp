@@ -1,0 +1,76 @@
+#include "util/xml/x_str.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "util/string_utils.h"
+#include "util/xml/str_x.h"
+
+namespace kivo::util::xml {
+namespace {
+
+TEST(XStrTest, IsoTextSurvivesTheRoundTrip) {
+    const std::string greeting = "Gr\xFC\xDF" "e \xE4\xF6\xFC \xC4\xD6\xDC";
+    const XStr unicode(greeting);
+    EXPECT_EQ(greeting.size(), unicode.length());
+    EXPECT_EQ(0x00FC, unicode.unicodeForm()[2]);
+    EXPECT_EQ(greeting, transcodeToString(unicode.unicodeForm(), false));
+}
+
+TEST(XStrTest, EuroSignMapsToItsUnicodePoint) {
+    const XStr euro("\xA4");
+    ASSERT_EQ(1u, euro.length());
+    EXPECT_EQ(0x20AC, euro.unicodeForm()[0]);
+    const XMLCh units[] = {0x20AC, 0};
+    EXPECT_EQ("\xA4", transcodeToString(units, false));
+}
+
+TEST(XStrTest, EmbeddedZeroBytesAndEmptyTexts) {
+    const XStr empty("");
+    EXPECT_EQ(0u, empty.length());
+    EXPECT_EQ(0, empty.unicodeForm()[0]);
+    const XStr none(static_cast<const char*>(nullptr));
+    EXPECT_EQ(0u, none.length());
+
+    const XStr withZero(std::string("a\0b", 3));
+    ASSERT_EQ(3u, withZero.length());
+    EXPECT_EQ('b', withZero.unicodeForm()[2]);
+
+    XStr copy(withZero);
+    copy = XStr("xy");
+    EXPECT_EQ(2u, copy.length());
+    EXPECT_EQ('y', copy.unicodeForm()[1]);
+    EXPECT_EQ(0, copy.unicodeForm()[2]);
+}
+
+TEST(XStrTest, EmptyInputNeverTouchesTheTranscoder) {
+    EXPECT_EQ("", transcodeToString(nullptr, false));
+    const XMLCh empty[] = {0};
+    EXPECT_EQ("", transcodeToString(empty, false));
+    const XMLCh text[] = {'a', 'b', 0};
+    EXPECT_EQ("", transcodeToString(text, 0u, false));
+    EXPECT_EQ("a", transcodeToString(text, 1u, false));
+}
+
+TEST(XStrTest, UnrepresentableCharacters) {
+    const XMLCh units[] = {'a', 0x4E2D, 0x00E4, 0};
+    try {
+        transcodeToString(units, false);
+        FAIL() << "U+4E2D has no ISO-8859-15 form";
+    } catch (const std::runtime_error& error) {
+        EXPECT_TRUE(hasPrefix(error.what(), "Fehler beim Transkodieren von Unicode zu ISO-8859-15"))
+            << error.what();
+    }
+    EXPECT_EQ("a??", transcodeToString(units, true));
+    EXPECT_EQ("a?", transcodeToString(units, 2u, true));
+}
+
+TEST(StrXTest, TranscoderIsCreatedOnce) {
+    xercesc::XMLTranscoder* first = StrX::getTranscoder();
+    ASSERT_NE(nullptr, first);
+    EXPECT_EQ(first, StrX::getTranscoder());
+}
+
+}  // namespace
+}  // namespace kivo::util::xml

@@ -1,0 +1,274 @@
+#include "util/xml/xml_query_result.h"
+
+#include <new>
+#include <stdexcept>
+
+#include <xercesc/dom/DOMDocument.hpp>
+#include <xercesc/dom/DOMException.hpp>
+#include <xercesc/dom/DOMNode.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/XMLException.hpp>
+
+#include "util/text_conversions.h"
+#include "util/xml/str_x.h"
+#include "util/xml/x_str.h"
+
+namespace kivo::util::xml {
+
+namespace {
+
+// The one parser that decodes matched contents, created on first use and
+// never released. Its default error handler throws on fatal errors.
+xercesc::XercesDOMParser& decodingParser() {
+    static xercesc::XercesDOMParser* parser = [] {
+        StrX::getTranscoder();  // initialises the platform first
+        auto* created = new xercesc::XercesDOMParser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr);
+        created->setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+        created->setSkipDTDValidation(true);
+        static xercesc::HandlerBase throwingErrors;
+        created->setErrorHandler(&throwingErrors);
+        return created;
+    }();
+    return *parser;
+}
+
+// Releases the parsed documents whichever way the decoding ends.
+class DocumentPoolRelease {
+public:
+    explicit DocumentPoolRelease(xercesc::XercesDOMParser& parser) : parser_(parser) {}
+    ~DocumentPoolRelease() { parser_.resetDocumentPool(); }
+    DocumentPoolRelease(const DocumentPoolRelease&) = delete;
+    DocumentPoolRelease& operator=(const DocumentPoolRelease&) = delete;
+
+private:
+    xercesc::XercesDOMParser& parser_;
+};
+
+std::string inEncoding(const XMLCh* text, xercesc::XMLTranscoder& transcoder) {
+    if (text == nullptr || *text == 0) {
+        return std::string();
+    }
+    xercesc::TranscodeToStr converted(text, &transcoder);
+    return std::string(reinterpret_cast<const char*>(converted.str()));
+}
+
+// Parser messages quote bytes of the content and are converted lossily, so
+// that the decoding error itself is what the caller gets.
+std::string decodingError(const std::string& label) {
+    return "Fehler beim Aufl\xF6" "sen der XML-Daten von \"" + label + "\"";
+}
+
+}  // namespace
+
+std::string decodeFragment(const std::string& label, const char* data, std::uint32_t length,
+                           xercesc::XMLTranscoder& transcoder) {
+    if (length == 0) {
+        return std::string();
+    }
+    xercesc::XercesDOMParser& parser = decodingParser();
+    const std::string wrapped = "<r>" + std::string(data, length) + "</r>";
+    try {
+        parser.reset();
+        DocumentPoolRelease release(parser);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(wrapped.data()),
+                                          wrapped.size(), "doc", false);
+        source.setEncoding(transcoder.getEncodingName());
+        parser.parse(source);
+        const xercesc::DOMDocument* document = parser.getDocument();
+        const xercesc::DOMNode* wrapper = document == nullptr ? nullptr : document->getFirstChild();
+        const xercesc::DOMNode* first = wrapper == nullptr ? nullptr : wrapper->getFirstChild();
+        return first == nullptr ? std::string() : inEncoding(first->getNodeValue(), transcoder);
+    } catch (const xercesc::OutOfMemoryException&) {
+        throw std::bad_alloc();
+    } catch (const xercesc::SAXParseException& error) {
+        throw std::runtime_error(decodingError(label) + " bei Zeile " +
+                                 toString(static_cast<unsigned long long>(error.getLineNumber())) +
+                                 " Spalte " +
+                                 toString(static_cast<unsigned long long>(error.getColumnNumber())) +
+                                 ". Nachricht: \"" + transcodeToString(error.getMessage(), true) + "\"");
+    } catch (const xercesc::XMLException& error) {
+        throw std::runtime_error(decodingError(label) + " (XMLException). Code: " +
+                                 toString(static_cast<int>(error.getCode())) + " Nachricht: \"" +
+                                 transcodeToString(error.getMessage(), true) + "\"");
+    } catch (const xercesc::DOMException& error) {
+        throw std::runtime_error(decodingError(label) + " (DOMException). Code: " +
+                                 toString(static_cast<int>(error.code)) + " Nachricht: \"" +
+                                 transcodeToString(error.getMessage(), true) + "\"");
+    }
+}
+
+XmlQueryResult XmlQueryResult::failure(std::uint32_t errorKind, const std::string& errorText,
+                                       bool encodingDeclared) {
+    XmlQueryResult result;
+    result.errorKind_ = errorKind;
+    result.errorText_ = errorText;
+    result.encodingDeclared_ = encodingDeclared;
+    return result;
+}
+
+XmlQueryResult::XmlQueryResult(std::vector<XmlMatchEntry> entries,
+                               std::shared_ptr<xercesc::XMLTranscoder> transcoder,
+                               std::map<std::string, std::string> namespacePrefixes,
+                               bool encodingDeclared)
+    : entries_(std::move(entries)),
+      transcoder_(std::move(transcoder)),
+      namespacePrefixes_(std::move(namespacePrefixes)),
+      encodingDeclared_(encodingDeclared) {}
+
+void XmlQueryResult::setError(std::uint32_t errorKind, const std::string& errorText) {
+    errorKind_ = errorKind;
+    errorText_ = errorText;
+}
+
+int XmlQueryResult::indexOf(const std::string& path) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].path && *entries_[i].path == path) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+const XmlMatchEntry* XmlQueryResult::entryAt(std::size_t i) const {
+    return i < entries_.size() ? &entries_[i] : nullptr;
+}
+
+const XmlMatchEntry* XmlQueryResult::entryOf(const std::string& path) const {
+    const int i = indexOf(path);
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)];
+}
+
+bool XmlQueryResult::hasMatch(const std::string& path) const { return getMatchCount(path) > 0; }
+
+bool XmlQueryResult::hasMatch(std::size_t i) const { return getMatchCount(i) > 0; }
+
+std::uint32_t XmlQueryResult::getMatchCount(const std::string& path) const {
+    const XmlMatchEntry* entry = entryOf(path);
+    return entry == nullptr ? 0 : static_cast<std::uint32_t>(entry->spans.size());
+}
+
+std::uint32_t XmlQueryResult::getMatchCount(std::size_t i) const {
+    const XmlMatchEntry* entry = entryAt(i);
+    return entry == nullptr ? 0 : static_cast<std::uint32_t>(entry->spans.size());
+}
+
+namespace {
+
+bool firstSpan(const XmlMatchEntry* entry, const char*& data, std::uint32_t& length) {
+    if (entry == nullptr || entry->spans.empty()) {
+        return false;
+    }
+    data = entry->spans.front().data;
+    length = entry->spans.front().length;
+    return true;
+}
+
+}  // namespace
+
+bool XmlQueryResult::getRawMatch(const std::string& path, const char*& data,
+                                 std::uint32_t& length) const {
+    return firstSpan(entryOf(path), data, length);
+}
+
+bool XmlQueryResult::getRawMatch(std::size_t i, const char*& data, std::uint32_t& length) const {
+    return firstSpan(entryAt(i), data, length);
+}
+
+std::vector<XmlSpan> XmlQueryResult::getRawMatches(const std::string& path) const {
+    const XmlMatchEntry* entry = entryOf(path);
+    return entry == nullptr ? std::vector<XmlSpan>() : entry->spans;
+}
+
+std::vector<XmlSpan> XmlQueryResult::getRawMatches(std::size_t i) const {
+    const XmlMatchEntry* entry = entryAt(i);
+    return entry == nullptr ? std::vector<XmlSpan>() : entry->spans;
+}
+
+std::string XmlQueryResult::decode(const XmlMatchEntry& entry, const XmlSpan& span) const {
+    // A result that lost its transcoder (an error result) decodes in the
+    // system's own encoding rather than failing.
+    xercesc::XMLTranscoder* transcoder =
+        transcoder_ ? transcoder_.get() : StrX::getTranscoder();
+    return decodeFragment(entry.path ? *entry.path : std::string(), span.data, span.length,
+                          *transcoder);
+}
+
+std::string XmlQueryResult::getText(const std::string& path) const {
+    const XmlMatchEntry* entry = entryOf(path);
+    return entry == nullptr || entry->spans.empty() ? std::string()
+                                                    : decode(*entry, entry->spans.front());
+}
+
+std::string XmlQueryResult::getText(std::size_t i) const {
+    const XmlMatchEntry* entry = entryAt(i);
+    return entry == nullptr || entry->spans.empty() ? std::string()
+                                                    : decode(*entry, entry->spans.front());
+}
+
+std::vector<std::string> XmlQueryResult::textsOf(const XmlMatchEntry* entry) const {
+    std::vector<std::string> texts;
+    if (entry != nullptr) {
+        for (const XmlSpan& span : entry->spans) {
+            texts.push_back(decode(*entry, span));
+        }
+    }
+    return texts;
+}
+
+std::vector<std::string> XmlQueryResult::getTexts(const std::string& path) const {
+    return textsOf(entryOf(path));
+}
+
+std::vector<std::string> XmlQueryResult::getTexts(std::size_t i) const {
+    return textsOf(entryAt(i));
+}
+
+XmlQueryResult XmlQueryResult::subResultOf(const XmlMatchEntry* entry) const {
+    if (entry == nullptr || entry->groups.empty()) {
+        return failure(NO_RESULTS, "No results", encodingDeclared_);
+    }
+    return XmlQueryResult(entry->groups.front(), transcoder_, {}, encodingDeclared_);
+}
+
+std::vector<XmlQueryResult> XmlQueryResult::subResultsOf(const XmlMatchEntry* entry) const {
+    std::vector<XmlQueryResult> results;
+    if (entry != nullptr) {
+        for (const std::vector<XmlMatchEntry>& group : entry->groups) {
+            results.emplace_back(group, transcoder_, std::map<std::string, std::string>(),
+                                 encodingDeclared_);
+        }
+    }
+    return results;
+}
+
+XmlQueryResult XmlQueryResult::getSubResult(const std::string& path) const {
+    return subResultOf(entryOf(path));
+}
+
+XmlQueryResult XmlQueryResult::getSubResult(std::size_t i) const {
+    return subResultOf(entryAt(i));
+}
+
+std::vector<XmlQueryResult> XmlQueryResult::getSubResults(const std::string& path) const {
+    return subResultsOf(entryOf(path));
+}
+
+std::vector<XmlQueryResult> XmlQueryResult::getSubResults(std::size_t i) const {
+    return subResultsOf(entryAt(i));
+}
+
+std::string XmlQueryResult::getPath(std::size_t i) const {
+    const XmlMatchEntry* entry = entryAt(i);
+    return entry == nullptr || !entry->path ? std::string() : *entry->path;
+}
+
+std::string XmlQueryResult::getNamespacePrefix(const std::string& uri) const {
+    const auto found = namespacePrefixes_.find(uri);
+    return found == namespacePrefixes_.end() ? std::string() : found->second;
+}
+
+}  // namespace kivo::util::xml
