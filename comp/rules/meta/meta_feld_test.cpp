@@ -1,0 +1,101 @@
+#include "rules/meta/meta_feld.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "rules/engine/exceptions.h"
+#include "rules/engine/feld_schluessel.h"
+#include "rules/meta/testing/format_definition_fake.h"
+
+namespace palvexrules_21_0 {
+namespace {
+
+// A field with the given mandatory list and XPath template, outside any data kind.
+std::unique_ptr<MetaFeld> feldMit(const IFormatDefinition& format, std::vector<unsigned long> pflicht,
+                                  const std::string& vorlage = "") {
+    KennzahlMap kz{{{1, 1}, "9"}};
+    KennzahlMap sb{{{1, 1}, "11"}};
+    return std::make_unique<MetaFeld>(
+        nullptr, &format, "Kz09", "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz09",
+        nullptr, 1L, kz, sb, vorlage, std::string(), "Kz09_0", "", "", false, pflicht, pflicht, "0", "",
+        52);
+}
+
+TEST(MetaFeldTest, EnumerationLengthsComeFromTheValueList) {
+    FormatDefinitionFake format;
+    format.attribute["Feldtyp"] = std::string("Enumeration");
+    format.attribute["EnumerationWerte"] = std::vector<std::string>{"1", "22", "33"};
+    auto feld = feldMit(format, {});
+    EXPECT_EQ(boost::any_cast<int>(feld->getWert("MinLaenge")), 1);
+    EXPECT_EQ(boost::any_cast<int>(feld->getWert("MaxLaenge")), 2);
+
+    // No value, no length: the answer is empty instead of a read past the list.
+    format.attribute["EnumerationWerte"] = std::vector<std::string>{};
+    EXPECT_TRUE(feld->getWert("MinLaenge").empty());
+    EXPECT_TRUE(feld->getWert("MaxLaenge").empty());
+}
+
+TEST(MetaFeldTest, FormatAttributesPassThroughAndOwnKeysComeFromTheStore) {
+    FormatDefinitionFake format;
+    format.attribute["Feldtyp"] = std::string("Zahl");
+    format.attribute["MaxLaenge"] = 14;
+    format.attribute["Zusatzpruefung"] = std::string("x");
+    auto feld = feldMit(format, {});
+    EXPECT_EQ(boost::any_cast<int>(feld->getWert("MaxLaenge")), 14);
+    EXPECT_EQ(boost::any_cast<std::string>(feld->getWert("Zusatzpruefung")), "x");
+    EXPECT_TRUE(feld->getWert("Muster").empty());
+    EXPECT_TRUE(feld->getWert("InterneNr").empty());
+    EXPECT_EQ(boost::any_cast<std::string>(feld->getWert("Name")), "Kz09");
+    EXPECT_EQ(boost::any_cast<int>(feld->getWert("Validierung")), 52);
+    EXPECT_THROW(feld->getWert("Datenart"), SchluesselNichtDefiniertException);
+}
+
+TEST(MetaFeldTest, MandatoryQueriesReadTheNumberLists) {
+    FormatDefinitionFake format;
+    auto fuerAlle = feldMit(format, {0});
+    auto fuerZwei = feldMit(format, {2, 5});
+    auto nie = feldMit(format, {});
+    const FeldSchluessel zweite("Kz09_0", 1, 2);
+    const FeldSchluessel dritte("Kz09_0", 1, 3);
+
+    EXPECT_TRUE(boost::any_cast<bool>(fuerAlle->getWert("Pflichtfeld")));
+    EXPECT_FALSE(boost::any_cast<bool>(nie->getWert("VordruckPflichtfeld")));
+    EXPECT_TRUE(boost::any_cast<bool>(fuerAlle->getWertParams("Pflichtfeld", {std::string("egal")})));
+    EXPECT_TRUE(boost::any_cast<bool>(fuerZwei->getWertParams("Pflichtfeld", {zweite})));
+    EXPECT_FALSE(boost::any_cast<bool>(fuerZwei->getWertParams("VordruckPflichtfeld", {dritte})));
+
+    try {
+        nie->getWertParams("Pflichtfeld", {std::string("Kz09_0")});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Falscher Datentyp fuer Parameter (erwartet: FeldSchluessel).");
+    }
+    try {
+        nie->getWertParams("Pflichtfeld", {zweite, zweite});
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
+    }
+}
+
+TEST(MetaFeldTest, BoxTextsAndXPath) {
+    FormatDefinitionFake format;
+    auto feld = feldMit(format, {}, "/a[$#LfdNr$]/b[$#Zeile$]/c[$#Zeile$]");
+    EXPECT_EQ(feld->getKZ(1, 1), "9");
+    EXPECT_EQ(feld->getSB(1, 1), "11");
+    EXPECT_EQ(feld->getKZ(1, 2), "");
+    EXPECT_EQ(feld->getXPath(2, 15), "/a[2]/b[15]/c[15]");
+    try {
+        feld->getXPath(0, 1);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "MetaFeld::getXPath(): laufende Nummer und Zeilenangabe m\xFCssen ungleich 0 sein");
+    }
+    EXPECT_THROW(feld->getXPath(1, 0), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
