@@ -1,0 +1,107 @@
+#include "rules/engine/reader/nxml_reader.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "rules/engine/exceptions.h"
+#include "rules/engine/iface/daten.h"
+#include "rules/engine/iface/logger.h"
+#include "rules/engine/reader/nxml_nutzdaten_handler.h"
+#include "rules/engine/reader/steuerungs_information.h"
+#include "rules/engine/run/feld_pfad_text.h"
+
+namespace palvexrules_21_0 {
+
+namespace {
+
+const char* const AUSNAHME_HINWEIS = "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ";
+
+}  // namespace
+
+NXMLReader::NXMLReader() {
+    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+}
+
+NXMLReader::~NXMLReader() {
+    xercesc::XMLPlatformUtils::Terminate();
+}
+
+void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
+                      const std::vector<std::string>& datenartenMitVordrucken, ILogger* logger,
+                      std::vector<Einlesefehler>& fehler) {
+    if (nutzdaten.empty()) {
+        throw std::runtime_error("Die \xFC" "bergebenen Nutzdaten d\xFCrfen nicht leer sein");
+    }
+    std::unique_ptr<xercesc::SAX2XMLReader> parser(
+        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
+    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    logger->debug("Nutzdaten: " + nutzdaten);
+
+    NXMLNutzdatenHandler handler(kontext, datenartenMitVordrucken, logger, &fehler);
+    parser->setContentHandler(&handler);
+    parser->setErrorHandler(&handler);
+
+    XMLCh* quellenId = xercesc::XMLString::transcode(quellenName.c_str());
+    std::unique_ptr<xercesc::MemBufInputSource> quelle(new xercesc::MemBufInputSource(
+        reinterpret_cast<const XMLByte*>(nutzdaten.data()), nutzdaten.size(), quellenId, false));
+    xercesc::XMLString::release(&quellenId);
+
+    bool fehlgeschlagen = false;
+    std::string meldung;
+    try {
+        parser->parse(*quelle);
+    } catch (const xercesc::XMLException& e) {
+        fehlgeschlagen = true;
+        meldung = handler.transcode(e.getMessage());
+    } catch (const xercesc::SAXParseException& e) {
+        fehlgeschlagen = true;
+        meldung = handler.transcode(e.getMessage());
+    } catch (...) {
+        fehlgeschlagen = true;
+        meldung = "Unexpected Exception\n";
+    }
+    // The handler and the input source go before the parser that uses them.
+    parser->setContentHandler(nullptr);
+    parser->setErrorHandler(nullptr);
+
+    if (!fehlgeschlagen && logger->isDebugEnabled()) {
+        schreibeDebugAusgabe(kontext, logger);
+    }
+    if (fehlgeschlagen) {
+        throw XMLException("", "", "", "Fehler beim Parsen des N-XMLs: " + meldung);
+    }
+}
+
+void NXMLReader::schreibeDebugAusgabe(NXMLReaderKontext& kontext, ILogger* logger) const {
+    const std::string datenart = kontext.steuerungsInformation->getDatenart();
+    const std::string version = kontext.steuerungsInformation->getVersion();
+    const std::string kopf = "Ergebnis des N-XML-Readers (" + datenart + "_" + version + "): ";
+    std::string zeile;
+    try {
+        std::string text = "<Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"" +
+                           xmlEscape("Datenartversion laut N-XML-Reader: " + datenart + "-" + version) +
+                           "\" methodName=\"checkAll\"><Daten>";
+        std::unique_ptr<IDatenIterator> iterator(kontext.daten->createIterator());
+        for (; iterator->isGueltig(); iterator->weiter()) {
+            const IIdentifier& feld = iterator->getIdentifier();
+            text += "<Feld name=\"" + xmlEscape(testfallFeldText(feld)) + "\" wert=\"" +
+                    xmlEscape(kontext.daten->getWert(&feld)) + "\"/>";
+        }
+        text += "</Daten><Ergebnis></Ergebnis></Testfall>";
+        zeile = kopf + text;
+    } catch (const std::exception& e) {
+        zeile = kopf + AUSNAHME_HINWEIS + e.what();
+    }
+    logger->debug(zeile);
+}
+
+}  // namespace palvexrules_21_0

@@ -1,0 +1,18 @@
+#pragma once
+// Control information of one payload that the reader fills from the root
+// element and the caller reads afterwards: data kind and version.
+
+#include <string>
+
+namespace palvexrules_21_0 {
+
+class ISteuerungsInformation {
+public:
+    virtual ~ISteuerungsInformation() = default;
+    virtual std::string getDatenart() const = 0;
+    virtual std::string getVersion() const = 0;
+    virtual void setDatenart(const std::string& datenart) = 0;
+    virtual void setVersion(const std::string& version) = 0;
+};
+
+}  // namespace palvexrules_21_0
