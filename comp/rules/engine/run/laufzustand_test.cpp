@@ -1,0 +1,57 @@
+#include "rules/engine/run/laufzustand.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/engine/testing/meta_data_validierung_fake.h"
+
+namespace palvexrules_21_0 {
+namespace {
+
+TEST(Laufzustand, RegistersRowsLevelsAndContainers) {
+    MetaDataValidierungFake meta;
+    meta.fuegeFeldHinzu("Kz81", "/Anmeldungssteuern/Kz81");
+    Laufzustand zustand(&meta);
+    zustand.registriereFeld(IdentifierImpl("Kz81", 1, 3, -2));
+    zustand.registriereFeld(IdentifierImpl("Kz81", 1, 5, -2));
+
+    EXPECT_EQ(zustand.getZeilenAnzahl("Kz81", {-2, 1}), 5);
+    EXPECT_EQ(zustand.getZeilenAnzahl("Kz81", {-2, 2}), 0);
+    EXPECT_EQ(zustand.getMaxLetzterIndex(), 5);
+    EXPECT_EQ(zustand.getMaxIndex(1), 1);
+    EXPECT_EQ(zustand.getMaxIndex(2), 1);  // no such level
+    EXPECT_EQ(zustand.getMaxIndex(0), 0);  // -2 stays below the initial 0
+    EXPECT_TRUE(zustand.hatContainer("Anmeldungssteuern"));
+    EXPECT_FALSE(zustand.hatContainer("Anlage"));
+    EXPECT_EQ(zustand.getAnzahlBlaetter("Anmeldungssteuern", -2), 1);
+    EXPECT_EQ(zustand.getAnzahlUsb(), 0);  // no field with USB seen
+}
+
+TEST(Laufzustand, KeepsTheFirstValuesAndAnswersEmptyForTheRest) {
+    MetaDataValidierungFake meta;
+    meta.fuegeFeldHinzu("Kz81", "/Anmeldungssteuern/Kz81");
+    Laufzustand zustand(&meta);
+    const IdentifierImpl kz81("Kz81", 1, 1, -2);
+    zustand.addWert(kz81, "100", "100i");
+    zustand.addWert(kz81, "200", "200i");
+    EXPECT_EQ(zustand.getWertEingabe(kz81), "100");
+    EXPECT_EQ(zustand.getWertIntern(kz81), "100i");
+
+    const IdentifierImpl fehlerhaft("/Anmeldungssteuern/Kz81", 1, 2, -2);
+    zustand.addFormalFehler(fehlerhaft);
+    zustand.bildeFormalFehlerMenge();
+    EXPECT_TRUE(zustand.hatFormalFehler(IdentifierImpl("Kz81", 1, 2, -2)));  // in unique-name form
+    EXPECT_EQ(zustand.getWertEingabe(IdentifierImpl("Kz81", 1, 2, -2)), "");
+    EXPECT_EQ(zustand.getApplikationsbedingung("fehlt"), nullptr);
+}
+
+TEST(Laufzustand, OpenUsbNeedsAFieldGivenWithUsbZero) {
+    MetaDataValidierungFake meta;
+    Laufzustand zustand(&meta);
+    EXPECT_TRUE(zustand.usbOffenErlaubt("Kz81", false));
+    EXPECT_FALSE(zustand.usbOffenErlaubt("Kz81", true));
+    zustand.setAlleUsbRelevant("Kz81");
+    EXPECT_TRUE(zustand.usbOffenErlaubt("Kz81", true));
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
