@@ -41,6 +41,15 @@ std::string quietMessage(const xercesc::XMLException& error) {
 }
 
 std::string convert(const XMLCh* text, std::size_t count, bool lossy, Failure failure) {
+    // ASCII is the same in UTF-16 and ISO-8859-15; element and attribute names
+    // nearly always are, and the reader converts one per tag.
+    std::size_t ascii = 0;
+    while (ascii < count && text[ascii] < 0x80 && text[ascii] != 0) {
+        ++ascii;
+    }
+    if (ascii == count) {
+        return std::string(text, text + count);
+    }
     try {
         xercesc::TranscodeToStr converted(text, count, StrX::getTranscoder());
         return std::string(reinterpret_cast<const char*>(converted.str()));
