@@ -1,0 +1,206 @@
+#include "rules/engine/reader/nxml_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/engine/daten_impl.h"
+#include "rules/engine/exceptions.h"
+#include "rules/engine/reader/steuerungs_information.h"
+#include "rules/engine/testing/aufzeichnender_logger.h"
+
+namespace palvexrules_21_0 {
+namespace {
+
+const std::string KOPF = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
+const std::string PFAD = "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung";
+
+const std::string BEISPIEL =
+    KOPF +
+    "<Anmeldungssteuern art=\"UStVA\" version=\"201401\"><Steuerfall><Umsatzsteuervoranmeldung>"
+    "<Kz81>100</Kz81><Kz81>200</Kz81><Kz09></Kz09></Umsatzsteuervoranmeldung></Steuerfall>"
+    "<Steuerfall><Umsatzsteuervoranmeldung><Kz81>5</Kz81></Umsatzsteuervoranmeldung></Steuerfall>"
+    "</Anmeldungssteuern>";
+
+struct Steuerung : ISteuerungsInformation {
+    std::string getDatenart() const override { return datenart; }
+    std::string getVersion() const override { return version; }
+    void setDatenart(const std::string& wert) override { datenart = wert; }
+    void setVersion(const std::string& wert) override {
+        version = wert;
+        versionGesetzt = true;
+    }
+    std::string datenart;
+    std::string version;
+    bool versionGesetzt = false;
+};
+
+// Records every setWert call in order, on top of the map-backed data.
+struct AufzeichnendeDaten : DatenImpl {
+    struct Aufruf {
+        std::string name;
+        std::vector<int> indices;
+        std::string wert;
+        bool operator==(const Aufruf& o) const { return name == o.name && indices == o.indices && wert == o.wert; }
+    };
+    void setWert(const IIdentifier* id, std::string wert) override {
+        aufrufe.push_back({id->getName(), id->getIndices(), wert});
+        DatenImpl::setWert(id, wert);
+    }
+    std::vector<Aufruf> aufrufe;
+};
+
+class NXMLReaderTest : public ::testing::Test {
+protected:
+    void lies(const std::string& text) {
+        NXMLReaderKontext kontext{&steuerung, &daten, &zusatzdaten};
+        NXMLReader().read(text, kontext, datenarten, &logger, fehler);
+    }
+
+    Steuerung steuerung;
+    AufzeichnendeDaten daten;
+    std::map<std::string, std::string> zusatzdaten;
+    std::vector<std::string> datenarten;
+    AufzeichnenderLogger logger;
+    std::vector<Einlesefehler> fehler;
+};
+
+TEST_F(NXMLReaderTest, MakesOneFieldPerLeafWithItsOccurrenceIndices) {
+    lies(BEISPIEL);
+    using A = AufzeichnendeDaten::Aufruf;
+    const std::vector<A> erwartet{
+        {PFAD + "/Kz81", {1, 1, 1, 1}, "100"},
+        {PFAD + "/Kz81", {1, 1, 1, 2}, "200"},
+        {PFAD + "/Kz09", {1, 1, 1, 1}, ""},
+        {PFAD + "/Kz81", {1, 2, 1, 1}, "5"},
+    };
+    EXPECT_EQ(daten.aufrufe, erwartet);
+    EXPECT_EQ(steuerung.getDatenart(), "UStVA");
+    EXPECT_EQ(steuerung.getVersion(), "201401");
+    EXPECT_TRUE(fehler.empty());
+}
+
+TEST_F(NXMLReaderTest, WritesTheDebugDumpInDataOrder) {
+    logger.debugAn = true;
+    lies(BEISPIEL);
+    const std::string feld = "/[]/Anmeldungssteuern[1]/Steuerfall[";
+    const std::string erwartet =
+        "Ergebnis des N-XML-Readers (UStVA_201401): <Testfall aktiv=\"ja\" nr=\"0\" beschreibung=\"Datenartversion "
+        "laut N-XML-Reader: UStVA-201401\" methodName=\"checkAll\"><Daten>"
+        "<Feld name=\"" + feld + "1]/Umsatzsteuervoranmeldung[1]/Kz09[1]\" wert=\"\"/>"
+        "<Feld name=\"" + feld + "1]/Umsatzsteuervoranmeldung[1]/Kz81[1]\" wert=\"100\"/>"
+        "<Feld name=\"" + feld + "1]/Umsatzsteuervoranmeldung[1]/Kz81[2]\" wert=\"200\"/>"
+        "<Feld name=\"" + feld + "2]/Umsatzsteuervoranmeldung[1]/Kz81[1]\" wert=\"5\"/>"
+        "</Daten><Ergebnis></Ergebnis></Testfall>";
+    const auto zeilen = logger.texte("debug");
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen.front(), "Nutzdaten: " + BEISPIEL);
+    EXPECT_EQ(zeilen.back(), erwartet);
+}
+
+TEST_F(NXMLReaderTest, EscapesValuesInTheDebugDump) {
+    logger.debugAn = true;
+    lies(KOPF + "<A version=\"1\"><B>x &lt; &amp; &quot;y&quot;</B></A>");
+    EXPECT_NE(logger.texte("debug").back().find("wert=\"x &lt; &amp; &quot;y&quot;\""), std::string::npos);
+}
+
+TEST_F(NXMLReaderTest, ReportsAMissingVersion) {
+    for (const std::string wurzel : {"<A>", "<A version=\"\">", "<A version=\"null\">"}) {
+        fehler.clear();
+        logger.zeilen.clear();
+        lies(KOPF + wurzel + "<B>1</B></A>");
+        ASSERT_EQ(fehler.size(), 1u) << wurzel;
+        EXPECT_EQ(fehler[0].code, "versionNichtGesetzt");
+        EXPECT_EQ(fehler[0].text, "Es wurde keine Versioninformation f\xFCr die Datenart gesetzt.");
+        EXPECT_EQ(logger.texte("error"),
+                  std::vector<std::string>{"Das Attribut 'version' ist im Element A nicht gesetzt."});
+    }
+    EXPECT_EQ(steuerung.getDatenart(), "A");  // without art, the root's local name
+    const IdentifierImpl b("/A/B", {1, 1}, -2);
+    EXPECT_EQ(daten.getWert(&b), "1");
+}
+
+TEST_F(NXMLReaderTest, ReportsAttributesOutsideTheRoot) {
+    lies(KOPF +
+         "<A version=\"1\" art=\"X\" xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+         "xsi:noNamespaceSchemaLocation=\"s.xsd\"><B c=\"1\">1</B><C xsi:nil=\"true\"/></A>");
+    ASSERT_EQ(fehler.size(), 2u);
+    EXPECT_EQ(fehler[0].code, "attributeVorhanden");
+    EXPECT_EQ(fehler[0].text, "Es existieren XML-Elemente mit Attributen.");
+    EXPECT_EQ(logger.texte("error").front(), "Das Element B besitzt zus\xE4tzliche Attribute.");
+    fehler.clear();
+    lies(KOPF + "<A version=\"1\" extra=\"2\"><B>1</B></A>");
+    EXPECT_EQ(fehler.size(), 1u);
+}
+
+TEST_F(NXMLReaderTest, CountsSiblingsPerParentInstance) {
+    lies(KOPF + "<A version=\"1\"><P><X>a</X><Y>b</Y><X>c</X></P><P><X>d</X></P>text<Q>q</Q></A>");
+    using A = AufzeichnendeDaten::Aufruf;
+    const std::vector<A> erwartet{
+        {"/A/P/X", {1, 1, 1}, "a"}, {"/A/P/Y", {1, 1, 1}, "b"}, {"/A/P/X", {1, 1, 2}, "c"},
+        {"/A/P/X", {1, 2, 1}, "d"}, {"/A/Q", {1, 1}, "q"},
+    };
+    EXPECT_EQ(daten.aufrufe, erwartet);
+}
+
+TEST_F(NXMLReaderTest, CollectsZusatzdatenApart) {
+    lies(KOPF + "<A version=\"1\"><Zusatzdaten><N>1</N><M>2</M></Zusatzdaten>"
+                "<Zusatzdaten><N>3</N></Zusatzdaten><B> x </B></A>");
+    EXPECT_EQ(zusatzdaten, (std::map<std::string, std::string>{{"M", "2"}, {"N", "1"}}));
+    ASSERT_EQ(daten.aufrufe.size(), 1u);
+    EXPECT_EQ(daten.aufrufe[0].name, "/A/B");
+    EXPECT_EQ(daten.aufrufe[0].indices, (std::vector<int>{1, 1}));
+    EXPECT_EQ(daten.aufrufe[0].wert, " x ");
+}
+
+TEST_F(NXMLReaderTest, StartsFieldNamesBelowARootOfAListedDataKind) {
+    datenarten = {"Anmeldungssteuern"};
+    lies(BEISPIEL);
+    EXPECT_EQ(daten.aufrufe.front().name, "/Steuerfall/Umsatzsteuervoranmeldung/Kz81");
+    EXPECT_EQ(daten.aufrufe.front().indices, (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(NXMLReaderTest, KeepsIso885915BytesOfAValue) {
+    const std::string wert = "M\xE4rz \xA4 \xDF\xBD";
+    lies(KOPF + "<A version=\"1\"><B>" + wert + "</B></A>");
+    ASSERT_EQ(daten.aufrufe.size(), 1u);
+    EXPECT_EQ(daten.aufrufe[0].wert, wert);
+}
+
+TEST_F(NXMLReaderTest, RefusesAnEmptyPayload) {
+    try {
+        lies("");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Die \xFC" "bergebenen Nutzdaten d\xFCrfen nicht leer sein");
+    }
+}
+
+TEST_F(NXMLReaderTest, ReportsABrokenDocumentAfterStoringTheValuesBefore) {
+    logger.debugAn = true;
+    for (const std::string& text : std::vector<std::string>{KOPF + "<A version=\"1\"><B>1</B><C>2</C><D>", KOPF}) {
+        daten.aufrufe.clear();
+        try {
+            lies(text);
+            FAIL() << text;
+        } catch (const XMLException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Parsen des N-XMLs: ", 0), 0u);
+            EXPECT_GT(std::string(e.what()).size(), std::string("Fehler beim Parsen des N-XMLs: ").size());
+        }
+    }
+    EXPECT_TRUE(daten.aufrufe.empty());
+    lies(KOPF + "<A version=\"1\"><B>1</B></A>");  // the reader works again afterwards
+    EXPECT_EQ(daten.aufrufe.size(), 1u);
+}
+
+TEST_F(NXMLReaderTest, KeepsValuesReadBeforeATruncation) {
+    try {
+        lies(KOPF + "<A version=\"1\"><B>1</B><C>2</C><D>");
+    } catch (const XMLException&) {
+    }
+    EXPECT_EQ(daten.aufrufe.size(), 2u);
+    for (const std::string& zeile : logger.texte("debug")) {
+        EXPECT_EQ(zeile.find("Ergebnis des N-XML-Readers"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
