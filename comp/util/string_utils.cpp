@@ -343,6 +343,14 @@ bool hasByteOrderMark(const char* text) {
     return false;
 }
 
+std::string formatString(std::size_t sizeLimit, const char* format) {
+    if (format == nullptr) {
+        return std::string();
+    }
+    const std::string text = replaceAll(format, "%%", "%");
+    return text.empty() || text.size() > sizeLimit + 1 ? std::string() : text;
+}
+
 std::string joinAlternatives(const std::vector<std::string>& items) {
     if (items.empty()) {
         return "{ leer! }";

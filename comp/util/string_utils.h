@@ -94,6 +94,9 @@ std::string formatString(std::size_t sizeLimit, const char* format, Args... args
     return std::string(buffer.data(), static_cast<std::size_t>(written));
 }
 
+// Without arguments nothing is converted; only "%%" stands for a percent sign.
+std::string formatString(std::size_t sizeLimit, const char* format);
+
 // German enumeration of alternatives: "a, b oder c".
 std::string joinAlternatives(const std::vector<std::string>& items);
 

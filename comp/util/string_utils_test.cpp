@@ -148,6 +148,8 @@ TEST(StringUtilsTest, FormatStringDropsTooLongMessages) {
     EXPECT_EQ("1234", formatString(3, "%d", 1234));
     EXPECT_EQ("x=5", formatString(256, "x=%d", 5));
     EXPECT_EQ("", formatString(256, nullptr, 5));
+    EXPECT_EQ("100% %d", formatString(256, "100%% %d"));  // no arguments: nothing is read
+    EXPECT_EQ("", formatString(3, "12345"));
 }
 
 TEST(StringUtilsTest, JoinAlternatives) {

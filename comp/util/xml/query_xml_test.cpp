@@ -191,6 +191,30 @@ TEST(QueryXmlTest, DeclaredEncodingMustMatchTheExpectedOne) {
     EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, guessed.getErrorKind());
 }
 
+TEST(QueryXmlTest, ParserFailuresBecomeErrorsOfTheResult) {
+    struct Case {
+        std::string xml;
+        std::string encoding;
+        std::uint32_t errorKind;
+        std::string textBegin;
+    };
+    const Case cases[] = {
+        {"<a>x</a>", "NO-SUCH-ENCODING", XmlQueryResult::PARSER_EXCEPTION,
+         "Fehler beim Einlesen der XML-Daten. Code: "},
+        {"", "", XmlQueryResult::SYNTAX_ERROR, "Fehler bim Einlesen der XML-Daten in Zeile 1 Spalte "},
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-15 \"?><a/>", "ISO-8859-15",
+         XmlQueryResult::SYNTAX_ERROR, "Fehler bim Einlesen der XML-Daten in Zeile 1 Spalte 44. Nachricht: \""},
+        {"\xFF\xFE<\x00", "", XmlQueryResult::SYNTAX_ERROR, "Fehler bim Einlesen der XML-Daten in Zeile "},
+    };
+    for (const Case& c : cases) {
+        const XmlQueryResult result = query(c.xml, XPathQuery::rootWith("a"), "", c.encoding);
+        EXPECT_EQ(c.errorKind, result.getErrorKind()) << c.xml;
+        EXPECT_TRUE(hasPrefix(result.getFehlertext(), c.textBegin)) << result.getFehlertext();
+        EXPECT_TRUE(hasSuffix(result.getFehlertext(), "\"")) << result.getFehlertext();
+        EXPECT_TRUE(result.isEmpty()) << c.xml;
+    }
+}
+
 TEST(QueryXmlTest, PathIndexThatIsNoNumberLeavesTheCall) {
     const std::string xml = "<a/>";
     EXPECT_THROW(query(xml, XPathQuery::rootWith("a[x]")), boost::bad_lexical_cast);
