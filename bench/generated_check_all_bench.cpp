@@ -1,0 +1,135 @@
+// Cost of a full check of one typical monthly return, warm, and of the first
+// check of a process, which builds the process-wide meta model.
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
+#include "rules/engine/daten_impl.h"
+#include "rules/engine/ergebnis_facade.h"
+#include "rules/engine/iface/logger.h"
+#include "rules/engine/reader/nxml_reader.h"
+#include "rules/engine/reader/steuerungs_information.h"
+#include "rules/engine/validierungs_modus.h"
+#include "util/clock.h"
+
+namespace {
+
+using namespace palvexrules_21_0;
+
+class StillerLogger : public ILogger {
+public:
+    void debug(const std::string&) override {}
+    void info(const std::string&) override {}
+    void trace(const std::string&) override {}
+    void warn(const std::string&) override {}
+    void error(const std::string&) override {}
+    void fatal(const std::string&) override {}
+    bool isDebugEnabled() override { return false; }
+    bool isInfoEnabled() override { return false; }
+    bool isTraceEnabled() override { return false; }
+    bool isWarnEnabled() override { return false; }
+    bool isErrorEnabled() override { return false; }
+    bool isFatalEnabled() override { return false; }
+};
+
+class Steuerungsinformation : public ISteuerungsInformation {
+public:
+    std::string getDatenart() const override { return datenart; }
+    std::string getVersion() const override { return version; }
+    void setDatenart(const std::string& wert) override { datenart = wert; }
+    void setVersion(const std::string& wert) override { version = wert; }
+
+private:
+    std::string datenart;
+    std::string version;
+};
+
+const char* const kMonatsanmeldung =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"
+    "<Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
+    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
+    "<PLZ>10115</PLZ><Ort>Berlin</Ort></DatenLieferant>"
+    "<Erstellungsdatum>20140210</Erstellungsdatum>"
+    "<Steuerfall>"
+    "<Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Lindenweg</Str>"
+    "<Hausnummer>12</Hausnummer><Ort>Potsdam</Ort><PLZ>14467</PLZ></Unternehmer>"
+    "<Umsatzsteuervoranmeldung>"
+    "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
+    "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz66>3100.50</Kz66><Kz83>1929.50</Kz83>"
+    "</Umsatzsteuervoranmeldung>"
+    "</Steuerfall>"
+    "</Anmeldungssteuern>";
+
+std::unique_ptr<DatenImpl> leseMonatsanmeldung() {
+    auto daten = std::make_unique<DatenImpl>();
+    Steuerungsinformation steuerung;
+    std::map<std::string, std::string> zusatzdaten;
+    NXMLReaderKontext kontext{&steuerung, daten.get(), &zusatzdaten};
+    std::vector<Einlesefehler> fehler;
+    StillerLogger logger;
+    NXMLReader().read(kMonatsanmeldung, kontext, {}, &logger, fehler);
+    return daten;
+}
+
+void pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& daten) {
+    ErgebnisFacade ergebnis;
+    StillerLogger logger;
+    validator.checkAll(daten, {}, ergebnis, ValidierungsModus(), logger);
+    benchmark::DoNotOptimize(ergebnis.getAnzahl(1));
+}
+
+// Registered first, so that it runs before any other benchmark of this
+// process builds the meta model; the child process then starts cold.
+void BM_ErsterCheckAll(benchmark::State& state) {
+    for (auto _ : state) {
+        int kanal[2];
+        if (pipe(kanal) != 0) {
+            state.SkipWithError("pipe fehlgeschlagen");
+            return;
+        }
+        const pid_t kind = fork();
+        if (kind == 0) {
+            auto daten = leseMonatsanmeldung();
+            const std::int64_t start = kivo::util::microsecondsElapsed();
+            kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
+            pruefe(validator, *daten);
+            const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
+            const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
+            _exit(geschrieben == sizeof dauer ? 0 : 1);
+        }
+        std::int64_t dauer = 0;
+        const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
+        close(kanal[0]);
+        close(kanal[1]);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        if (gelesen != sizeof dauer) {
+            state.SkipWithError("keine Messung vom Kindprozess");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(dauer) / 1e6);
+    }
+}
+BENCHMARK(BM_ErsterCheckAll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_CheckAllWarm(benchmark::State& state) {
+    static kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
+    auto daten = leseMonatsanmeldung();
+    pruefe(validator, *daten);
+    for (auto _ : state) {
+        pruefe(validator, *daten);
+    }
+}
+BENCHMARK(BM_CheckAllWarm)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
