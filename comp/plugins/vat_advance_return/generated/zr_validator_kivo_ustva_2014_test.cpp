@@ -254,6 +254,21 @@ TEST(ZRValidatorCheckAll, ACompleteMonthlyReturnForJanuaryPasses) {
     EXPECT_EQ(pruefeAlles(januar), std::vector<Befund>{});
 }
 
+TEST(ZRValidatorCheckAll, EveryRuleOfTheFormIsAnErrorRule) {
+    struct Fall {
+        int regelart;
+        std::size_t befunde;
+    };
+    const Fall faelle[] = {{palvexrules_21_0::FEHLER, 6}, {palvexrules_21_0::ALLE, 6}, {palvexrules_21_0::HINWEIS, 0}};
+    for (const Fall& fall : faelle) {
+        ValidierungsModus modus;
+        modus.regelart = fall.regelart;
+        ProtokollLogger logger;
+        EXPECT_EQ(pruefeAlles("<Steuerfall>" + kUnternehmer + "</Steuerfall>", modus, logger).size(), fall.befunde)
+            << fall.regelart;
+    }
+}
+
 TEST(ZRValidatorCheckAll, AnUnsupportedRuleKindIsRefusedBeforeAnyRuleRuns) {
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
     ValidierungsModus modus;
