@@ -215,6 +215,18 @@ TEST(QueryXmlTest, ParserFailuresBecomeErrorsOfTheResult) {
     }
 }
 
+TEST(QueryXmlTest, NothingOutsideTheBufferIsRead) {
+    const std::string externalDtd = "<!DOCTYPE a SYSTEM \"/nonexistent/kivo.dtd\"><a>1</a>";
+    const XmlQueryResult ignored = query(externalDtd, XPathQuery::rootWith("a"));
+    EXPECT_FALSE(ignored.hasError()) << ignored.getFehlertext();
+    EXPECT_EQ(1u, ignored.getMatchCount("a"));
+
+    const std::string externalEntity =
+        "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>";
+    const XmlQueryResult refused = query(externalEntity, XPathQuery::rootWith("a"));
+    EXPECT_TRUE(refused.hasError());
+}
+
 TEST(QueryXmlTest, PathIndexThatIsNoNumberLeavesTheCall) {
     const std::string xml = "<a/>";
     EXPECT_THROW(query(xml, XPathQuery::rootWith("a[x]")), boost::bad_lexical_cast);

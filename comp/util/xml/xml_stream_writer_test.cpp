@@ -38,10 +38,11 @@ TEST(XmlStreamWriterTest, WithoutIndentNoLineBreaksOrTabs) {
     writer.writeEndElement();
     writer.writeEmptyElement("c");
     writer.writeAttribute("d", "e");
+    writer.writeRawInTag(" f='g'");
     writer.writeCharacters("t");
     writer.writeEndDocument();
     EXPECT_EQ("before|<?xml version=\"1.1\" encoding=\"UTF-8\"?>"
-              "<a k=\"1 &lt; &quot;2&quot; &amp; 'x'\"><b></b><c d=\"e\"/>t</a>",
+              "<a k=\"1 &lt; &quot;2&quot; &amp; 'x'\"><b></b><c d=\"e\" f='g'/>t</a>",
               output);
 }
 
