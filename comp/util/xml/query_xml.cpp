@@ -105,8 +105,37 @@ std::string parserMessage(const ParserError& error) {
     return transcodeToString(error.getMessage(), true);
 }
 
+std::string parserExceptionText(const xercesc::XMLException& error) {
+    return "Fehler beim Einlesen der XML-Daten. Code: " +
+           toString(static_cast<int>(error.getCode())) + " Nachricht: \"" + parserMessage(error) +
+           "\"";
+}
+
 std::uint32_t truncatedOffset(const xercesc::SAX2XMLReader& reader) {
     return static_cast<std::uint32_t>(reader.getSrcOffset());
+}
+
+// One token per step, so that the reading ends right after the match that
+// completes the query. A new parse reads the prolog first, which also checks
+// the XML declaration; a continued one goes on where the context stopped.
+void readProgressively(xercesc::SAX2XMLReader& reader, XmlParseContext& context,
+                       XmlReaderHandler& handler, const XmlEncodingHandler& encodingHandler) {
+    handler.setOffsetBefore(context.offset);
+    bool more = context.moreToParse;
+    if (!context.started) {
+        more = reader.parseFirst(*context.source, context.scanToken);
+        context.started = true;
+        context.encodingName = encodingHandler.getEncoding();
+    }
+    while (more) {
+        context.offset = truncatedOffset(reader);
+        handler.setOffsetBefore(context.offset);
+        more = reader.parseNext(context.scanToken);
+        if (handler.isDone()) {
+            break;
+        }
+    }
+    context.moreToParse = more;
 }
 
 XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQuery& root,
@@ -141,34 +170,16 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
         handler.setReader(&reader);
         HandlerRegistration registration(reader, handler, encodingHandler);
         try {
-            handler.setOffsetBefore(context.offset);
-            bool more = context.moreToParse;
-            if (!context.started) {
-                more = reader.parseFirst(*context.source, context.scanToken);
-                context.started = true;
-                context.encodingName = encodingHandler.getEncoding();
-            }
-            while (more) {
-                context.offset = truncatedOffset(reader);
-                handler.setOffsetBefore(context.offset);
-                more = reader.parseNext(context.scanToken);
-                if (handler.isDone()) {
-                    break;
-                }
-            }
-            context.moreToParse = more;
+            readProgressively(reader, context, handler, encodingHandler);
             handler.finishCopy();
             return resultOf(handler, context, encodingHandler);
         } catch (const xercesc::OutOfMemoryException&) {
             throw std::bad_alloc();
         } catch (const xercesc::XMLException& error) {
             context.moreToParse = false;
-            return XmlQueryResult::failure(
-                XmlQueryResult::PARSER_EXCEPTION,
-                "Fehler beim Einlesen der XML-Daten. Code: " +
-                    toString(static_cast<int>(error.getCode())) + " Nachricht: \"" +
-                    parserMessage(error) + "\"",
-                encodingHandler.isEncodingDeclared());
+            return XmlQueryResult::failure(XmlQueryResult::PARSER_EXCEPTION,
+                                           parserExceptionText(error),
+                                           encodingHandler.isEncodingDeclared());
         } catch (const xercesc::SAXParseException& error) {
             context.moreToParse = false;
             const std::string text =
@@ -194,12 +205,8 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
         throw std::bad_alloc();
     } catch (const xercesc::XMLException& error) {
         // Creating or setting up the reader failed.
-        return XmlQueryResult::failure(
-            XmlQueryResult::PARSER_EXCEPTION,
-            "Fehler beim Einlesen der XML-Daten. Code: " +
-                toString(static_cast<int>(error.getCode())) + " Nachricht: \"" +
-                parserMessage(error) + "\"",
-            false);
+        return XmlQueryResult::failure(XmlQueryResult::PARSER_EXCEPTION,
+                                       parserExceptionText(error), false);
     }
 }
 
