@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "rules/engine/kontext/feld_muster.h"
+#include "rules/engine/kontext/testing/kontext_umgebung.h"
+#include "rules/engine/kontext/vergleiche.h"
+
+namespace palvexrules_21_0 {
+namespace {
+
+const std::string KZ35_36 = "Kz35@-2@1@1@1@1,Kz36@-2@1@1@1@1";
+
+// How the data stand for the two fields of a list: absent, filled, or failed the formal pass.
+enum Stand { FEHLT, GEFUELLT, FORMALFEHLER };
+
+void stelle(KontextUmgebung& umgebung, const std::string& name, Stand stand) {
+    if (stand == GEFUELLT) {
+        umgebung.fuelle(name, "7");
+    } else if (stand == FORMALFEHLER) {
+        umgebung.formalFehler(name);
+    }
+}
+
+TEST(Feldfunktionen, ListConditionsFollowTheirStatusTables) {
+    struct Fall {
+        Stand kz35, kz36;
+        RegelStatus gefuellt, leer, alle, nichtGemeinsam;
+    };
+    const Fall faelle[] = {
+        {FEHLT, FEHLT, 2, 1, 2, 2},
+        {GEFUELLT, FEHLT, 0, 2, 2, 1},
+        {FEHLT, GEFUELLT, 0, 2, 2, 1},
+        {GEFUELLT, GEFUELLT, 0, 2, 0, 2},
+        {FORMALFEHLER, FEHLT, 2, 2, 2, 2},
+        {FORMALFEHLER, GEFUELLT, 0, 2, 2, 2},
+    };
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"Kz35", "Kz36"});
+        stelle(umgebung, "Kz35", fall.kz35);
+        stelle(umgebung, "Kz36", fall.kz36);
+        RegelKontext& k = umgebung.kontext();
+        const auto& z = umgebung.kombination;
+        SCOPED_TRACE(std::to_string(fall.kz35) + "/" + std::to_string(fall.kz36));
+        EXPECT_EQ(k.feldGefuellt(z, KZ35_36), fall.gefuellt);
+        EXPECT_EQ(k.feldLeer(z, KZ35_36), fall.leer);
+        EXPECT_EQ(k.alleGefuellt(z, KZ35_36), fall.alle);
+        EXPECT_EQ(k.nichtGemeinsamGefuellt(z, KZ35_36), fall.nichtGemeinsam);
+        // Status functions leave the operand flags alone.
+        EXPECT_FALSE(k.getLesestatus().isLeerwertGelesen());
+        EXPECT_FALSE(k.getLesestatus().isUnbrauchbarGelesen());
+    }
+}
+
+TEST(Feldfunktionen, EmptyListsAndPatternsWithoutOccurrences) {
+    KontextUmgebung umgebung({"Kz35"});
+    RegelKontext& k = umgebung.kontext();
+    EXPECT_EQ(k.feldGefuellt(umgebung.kombination, ""), GILT_NICHT);
+    EXPECT_EQ(k.feldLeer(umgebung.kombination, ""), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.alleGefuellt(umgebung.kombination, ""), GILT);
+    EXPECT_EQ(k.anzahl(umgebung.kombination, ""), RationalNumber(0));
+}
+
+TEST(Feldfunktionen, LengthOfAnAbsentFieldReadsAsEmpty) {
+    struct Fall {
+        const char* wert;  // null: absent
+        RegelStatus laengeUngleichFuenf;
+    };
+    const Fall faelle[] = {{nullptr, GILT_MIT_LEERWERT}, {"1234", GILT}, {"12345", GILT_NICHT}};
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"Kz09_2"});
+        if (fall.wert != nullptr) {
+            umgebung.fuelle("Kz09_2", fall.wert);
+        }
+        RegelKontext& k = umgebung.kontext();
+        const RationalNumber laenge = k.laenge(parseIdentifier(umgebung.kombination, "Kz09_2@-2@1@1@1@1"));
+        EXPECT_EQ(k.vergleicheZahl(Vergleichsoperator::UNGLEICH, laenge, RationalNumber(std::string("5"))),
+                  fall.laengeUngleichFuenf);
+        EXPECT_FALSE(k.getLesestatus().isLeerwertGelesen());  // consumed by the comparison
+    }
+}
+
+TEST(Feldfunktionen, YearRuleComparesTheYearWithTheAssessmentPeriod) {
+    struct Fall {
+        const char* wert;
+        RegelStatus ungleich;
+    };
+    const Fall faelle[] = {{"2013", GILT}, {"2014", GILT_NICHT}, {nullptr, GILT_NICHT}};
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"Jahr_0"});
+        if (fall.wert != nullptr) {
+            umgebung.fuelle("Jahr_0", fall.wert);
+        }
+        RegelKontext& k = umgebung.kontext();
+        const Tagesnummer jahr = k.feldWertDatum(umgebung.kombination, "Jahr_0@-2@1@1@1@1", "yyyy");
+        EXPECT_EQ(k.vergleicheDatum(Vergleichsoperator::UNGLEICH, jahr, k.veranlagungszeitraumDatum()), fall.ungleich)
+            << (fall.wert ? fall.wert : "absent");
+    }
+    KontextUmgebung umgebung({"Jahr_0"});
+    EXPECT_EQ(zuDatum(umgebung.kontext().veranlagungszeitraumDatum()), boost::gregorian::date(2014, 1, 1));
+}
+
+TEST(Feldfunktionen, CountsSectionsThatHoldAField) {
+    const std::string gruppen =
+        "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung@-2@1@1@1,Kz81@-2@1@1@1@1,Kz83@-2@1@1@1@1;"
+        "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung@-2@1@1@1,Df_Jahr@-2@1@1@1@1;"
+        "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung@-2@1@1@1,Svz_Jahr@-2@1@1@1@1";
+    struct Fall {
+        std::vector<std::string> gefuellt;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {{}, 0}, {{"Kz81"}, 1}, {{"Kz81", "Kz83"}, 1}, {{"Kz83", "Df_Jahr"}, 2}, {{"Kz81", "Df_Jahr", "Svz_Jahr"}, 3},
+    };
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"Kz81", "Kz83", "Df_Jahr", "Svz_Jahr"});
+        for (const std::string& name : fall.gefuellt) {
+            umgebung.fuelle(name, "1");
+        }
+        RegelKontext& k = umgebung.kontext();
+        EXPECT_EQ(k.feldWertVergleichsliste(umgebung.kombination, gruppen), RationalNumber(fall.anzahl));
+        EXPECT_EQ(k.feldWertVergleichslisteMitMarkierung(umgebung.kombination, gruppen), RationalNumber(fall.anzahl));
+    }
+    KontextUmgebung unbrauchbar({"Kz81", "Kz83", "Df_Jahr", "Svz_Jahr"});
+    unbrauchbar.formalFehler("Df_Jahr");
+    RegelKontext& k = unbrauchbar.kontext();
+    const RationalNumber anzahl = k.feldWertVergleichsliste(unbrauchbar.kombination, gruppen);
+    EXPECT_EQ(k.vergleicheZahl(Vergleichsoperator::GROESSER, anzahl, RationalNumber(1)), GILT_NICHT);
+}
+
+TEST(Feldfunktionen, ContainerPresence) {
+    KontextUmgebung umgebung({"Kz81"});
+    EXPECT_EQ(umgebung.kontext().bereichsFeldVorhanden("Anmeldungssteuern", 0, 0), GILT_NICHT);
+    umgebung.fuelle("Kz81", "1", {1, 1, 1, 1});
+    RegelKontext& k = umgebung.kontext();
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anmeldungssteuern", 0, 0), GILT);
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anmeldungssteuern", 1, 0), GILT);
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anmeldungssteuern", 2, 0), GILT_NICHT);
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anmeldungssteuern", 0, -2), GILT);
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anmeldungssteuern", 1, 3), GILT_NICHT);
+    EXPECT_EQ(k.bereichsFeldVorhanden("Anlage", 0, 0), GILT_NICHT);
+    EXPECT_EQ(k.bereichNichtVorhanden("Anlage", 0, 0), GILT_MIT_LEERWERT);
+}
+
+TEST(Feldfunktionen, ReadsValuesAndSetsTheOperandFlags) {
+    KontextUmgebung umgebung({"A", "B", "C"});
+    umgebung.fuelle("A", "12,50");
+    umgebung.formalFehler("C");
+    RegelKontext& k = umgebung.kontext();
+    EXPECT_EQ(k.wertZahl(IdentifierImpl("A", {1, 1, 1, 1}, -2)), RationalNumber(25, 2));
+    EXPECT_FALSE(k.getLesestatus().isLeerwertGelesen());
+    EXPECT_EQ(k.wertText(IdentifierImpl("B", {1, 1, 1, 1}, -2)), "");
+    EXPECT_TRUE(k.getLesestatus().isLeerwertGelesen());
+    EXPECT_EQ(k.wertText(IdentifierImpl("C", {1, 1, 1, 1}, -2)), "");
+    EXPECT_TRUE(k.getLesestatus().isUnbrauchbarGelesen());
+    EXPECT_EQ(k.statusAusBedingung(true), GILT_NICHT);
+    EXPECT_FALSE(k.getLesestatus().isUnbrauchbarGelesen());
+    k.getLesestatus().setzeLeerwert();
+    EXPECT_EQ(k.statusAusBedingung(true), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.statusAusBedingung(true), GILT);
+    k.getLesestatus().setzeUnbrauchbar();
+    k.setAktuelleRegel("/R", 0, false);
+    EXPECT_FALSE(k.getLesestatus().isUnbrauchbarGelesen());
+    EXPECT_EQ(k.teilText(IdentifierImpl("A", {1, 1, 1, 1}, -2), 0, 2), "12");
+    EXPECT_EQ(k.teilTextZahl(IdentifierImpl("A", {1, 1, 1, 1}, -2), 0, 2), RationalNumber(12));
+    EXPECT_EQ(k.teilTextOhneFehler(IdentifierImpl("A", {1, 1, 1, 1}, -2), 9, 3), "");
+    EXPECT_EQ(k.anzeigeWert(IdentifierImpl("A", {1, 1, 1, 1}, -2)), "12,50");
+    EXPECT_EQ(k.anzeigeWert(IdentifierImpl("B", {1, 1, 1, 1}, -2)), "JJJJ");  // the expected format
+}
+
+TEST(Feldfunktionen, DuplicatesCountsAndAggregates) {
+    KontextUmgebung umgebung({"A", "B", "C"});
+    umgebung.fuelle("A", "7");
+    umgebung.fuelle("B", "7.00");
+    umgebung.fuelle("C", "2", {1, 1, 1, 2});
+    RegelKontext& k = umgebung.kontext();
+    const auto& z = umgebung.kombination;
+    EXPECT_EQ(k.werteDoppeltZahl(z, "A@-2@1@1@1@1,B@-2@1@1@1@1"), GILT);
+    EXPECT_EQ(k.werteDoppeltText(z, "A@-2@1@1@1@1,B@-2@1@1@1@1"), GILT_NICHT);
+    EXPECT_EQ(k.mehrAlsEinesGefuellt(z, "A@-2@1@1@1@1,B@-2@1@1@1@1"), GILT);
+    EXPECT_EQ(k.nichtGenauEinesGefuellt(z, "A@-2@1@1@1@1,C@-2@1@1@1@1"), GILT_NICHT);
+    EXPECT_EQ(k.anzahl(z, "A@-2@1@1@1@1,C@-2@1@1@1@1-2"), RationalNumber(2));
+    EXPECT_EQ(k.zeilenAnzahl(z, "C@-2@1@1@1@1"), RationalNumber(2));
+    EXPECT_EQ(k.maximum(z, "A@-2@1@1@1@1,C@-2@1@1@1@1-2"), RationalNumber(7));
+    EXPECT_EQ(k.minimum(z, "A@-2@1@1@1@1,C@-2@1@1@1@1-2"), RationalNumber(2));
+    EXPECT_EQ(RegelKontext::maximumVon({}), RationalNumber(0));
+    EXPECT_FALSE(RegelKontext::maximumVon({}).isUngueltig());
+}
+
+TEST(FeldMuster, ParseIdentifierResolvesTokens) {
+    const IdentifierImpl feld = parseIdentifier({-2, 3, 1, 1, 7}, "Kz09_2@e@1@z@1@1");
+    EXPECT_EQ(feld.getName(), "Kz09_2");
+    EXPECT_EQ(feld.getUsb(), -2);
+    EXPECT_EQ(feld.getIndices(), (std::vector<int>{1, 7, 1, 1}));
+    EXPECT_EQ(parseIdentifier({5, 5, 5, 5, 5}, "Jahr_1@-2@1@1@1@1"), IdentifierImpl("Jahr_1", {1, 1, 1, 1}, -2));
+    try {
+        parseIdentifier({-2, 1}, "Kz35@-2@x");
+        FAIL();
+    } catch (const std::bad_cast& e) {
+        EXPECT_STREQ(e.what(), "bad cast");
+    }
+    EXPECT_THROW(parseIdentifier({}, "Kz35@z"), std::out_of_range);
+}
+
+TEST(FeldMuster, SplitsGroupListsIntoContainerIterators) {
+    std::vector<BereichsFeldIterator> iteratoren;
+    bildeBereichsFeldIteratoren({}, "A@1,X@1@1,Y@1@2;B@2,Z@2@1", iteratoren);
+    ASSERT_EQ(iteratoren.size(), 2u);
+    std::vector<std::string> namen;
+    for (BereichsFeldIterator& iterator : iteratoren) {
+        for (IdentifierImpl feld = iterator.naechstesFeld(); iterator.isGueltig(); feld = iterator.naechstesFeld()) {
+            namen.push_back(feld.getName());
+        }
+    }
+    EXPECT_EQ(namen, (std::vector<std::string>{"X", "Y", "Z"}));
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
