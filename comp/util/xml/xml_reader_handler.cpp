@@ -48,6 +48,9 @@ std::unique_ptr<XmlMatchNode> XmlReaderHandler::buildNode(const XPathQuery& quer
     node->steps = parent->steps;
     const XPath own = parseXPath(query.getPath());
     node->steps.insert(node->steps.end(), own.begin(), own.end());
+    for (const XPathStep& step : node->steps) {
+        node->hasAnyDepthStep = node->hasAnyDepthStep || step.kind == XPathStep::ANY_DEPTH;
+    }
     node->path = query.getPath();
     node->maxMatches = query.getMaxMatches();
     node->parent = parent;
@@ -209,7 +212,15 @@ bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint
     }
     const std::uint32_t end = length_ - start < length ? length_ : start + length;
     bool matched = false;
+    const std::size_t depth = context_.currentPath.size();
     for (const std::unique_ptr<XmlMatchNode>& child : node.children) {
+        // Without an any-depth step the lengths alone rule most nodes out: a
+        // longer pattern cannot match, and a shorter one only leads to the
+        // node's children.
+        if (!child->hasAnyDepthStep && (child->steps.size() > depth ||
+                                        (child->steps.size() < depth && child->children.empty()))) {
+            continue;
+        }
         const int match = matchXPath(child->steps, context_.currentPath);
         if (match == XPATH_INSIDE_MATCH) {
             matched = record(*child, start, length) || matched;

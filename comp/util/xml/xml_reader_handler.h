@@ -26,6 +26,7 @@ namespace kivo::util::xml {
 // vectors that hold them grow while the document is read.
 struct XmlMatchNode {
     XPath steps;
+    bool hasAnyDepthStep = false;
     std::string path;
     std::uint32_t maxMatches = XPathQuery::UNLIMITED;
     std::vector<std::unique_ptr<XmlMatchNode>> children;
