@@ -5,6 +5,7 @@
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
 namespace kivo::util::xml {
@@ -15,7 +16,7 @@ const char* const systemEncoding = "ISO-8859-15";
 
 // The transcoder must map the euro sign, the one place where ISO-8859-15
 // differs from ISO-8859-1 that our texts use all the time.
-bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
+bool mapsEuroSignBothWays(xercesc::XMLTranscoder& transcoder) {
     const XMLByte euro[] = {0xA4};
     XMLCh unit[2] = {0, 0};
     unsigned char sizes[2] = {0, 0};
@@ -29,6 +30,14 @@ bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
     const XMLSize_t written =
         transcoder.transcodeTo(unit, 1, back, 1, used, xercesc::XMLTranscoder::UnRep_Throw);
     return written == 1 && back[0] == 0xA4;
+}
+
+bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
+    try {
+        return mapsEuroSignBothWays(transcoder);
+    } catch (const xercesc::XMLException&) {
+        return false;
+    }
 }
 
 }  // namespace
