@@ -19,6 +19,7 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
     const std::map<std::string, long>* maxZeileNachFeld_)
     : datenart(datenart_),
       dezimaltrenner(dezimaltrenner_),
+      zeichensatz(256),
       unbekannteFelderErlaubt(unbekannteFelderErlaubt_),
       usbIndexFelderNamen(usbIndexFelderNamen_),
       jahr(jahr_),
@@ -28,7 +29,11 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
       vordruckNachFeld(vordruckNachFeld_),
       maxZeileNachFeld(maxZeileNachFeld_) {}
 
-void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& neu) { zeichensatz = neu; }
+void MetaDataValidierungIntern::setZeichensatz(const Zeichensatz& neu) {
+    zeichensatz = neu;
+    // Callers test a byte by its bit; a short set must not let them read past it.
+    if (zeichensatz.size() < 256) zeichensatz.resize(256, false);
+}
 
 const Zeichensatz& MetaDataValidierungIntern::getZeichensatz() const { return zeichensatz; }
 

@@ -28,10 +28,10 @@ public:
                               const std::map<std::string, long>* maxZeileNachFeld);
     ~MetaDataValidierungIntern() override = default;
 
+    // A set shorter than 256 bits is padded with bytes that are not allowed.
     void setZeichensatz(const Zeichensatz& zeichensatz) override;
-    // Empty until setZeichensatz runs.
+    // Always at least 256 bits; no byte is allowed until setZeichensatz runs.
     const Zeichensatz& getZeichensatz() const override;
-    // A byte outside the set (or any byte while the set is short) is not allowed.
     bool istErlaubtesZeichen(unsigned char zeichen) const;
     bool isUnbekannteFelderErlaubt() const override;
     const std::vector<std::string>& getUsbIndexFelderNamen() const override;

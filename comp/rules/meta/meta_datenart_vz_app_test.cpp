@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "rules/engine/exceptions.h"
+#include "rules/formats/iface/validator_feld_data.h"
+#include "rules/meta/meta_data_validierung_intern.h"
+
 namespace palvexrules_21_0 {
 namespace {
 
@@ -81,6 +85,104 @@ TEST(MetaDatenartVZAppTest, NameAndAllowedKeysOfAnEmptyForm) {
         EXPECT_EQ(boost::any_cast<int>(art.getWert("VZZahl")), 0);
         EXPECT_EQ(boost::any_cast<long>(art.getWert("MaxAnzahlUSB")), 5);
         EXPECT_EQ(boost::any_cast<std::string>(art.getWert("AppVersion")), "7");
+    }
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
+
+namespace palvexrules_21_0 {
+namespace {
+
+const FormatRecordString textFormat = {-1, 10, 1, 10, "", "", false};
+const FormatTabellenZeile formatTabelle[] = {{FormatArt::String, &textFormat}, {FormatArt::Ende, nullptr}};
+const ContainerZeile zweiEbenen[] = {{"/A", 1, -1, ""}, {"/A/B", 3, -1, ""}, {nullptr, -1, -1, nullptr}};
+
+// A page "A" with a field mandatory on the page occurrences 2 and 5, and one
+// mandatory everywhere.
+class KleinesFormularTest : public ::testing::Test {
+protected:
+    KleinesFormularTest()
+        : felder{{0, "x", "/A/B/x", 1, 0, "", "2,5", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+                 {1, "y", "/A/y", 1, 1, "0", "0", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+                 endZeile},
+          feldTabellen{felder, nullptr},
+          feldData(formatTabelle, feldTabellen),
+          art(testDeskriptor, formatTabelle, feldTabellen, nullptr, zweiEbenen, leer, &feldData, leer, false,
+              nullptr, false, false) {}
+
+    FeldTabellenZeile felder[3];
+    const FeldTabellenZeile* feldTabellen[2];
+    const char* const leer[1] = {nullptr};
+    ValidatorFeldData feldData;
+    MetaDatenartVZApp art;
+};
+
+TEST_F(KleinesFormularTest, PageMandatoryOccurrencesFollowTheNumberLists) {
+    struct Fall {
+        unsigned long nummer;
+        std::set<IdentifierImpl> erwartet;
+    };
+    const Fall faelle[] = {
+        {0, {IdentifierImpl("x", {2, 0, 0}, 1), IdentifierImpl("x", {5, 0, 0}, 1), IdentifierImpl("y", {0, 0}, 1)}},
+        {5, {IdentifierImpl("x", {5, 0, 0}, 1), IdentifierImpl("y", {5, 0}, 1)}},
+        {4, {IdentifierImpl("y", {4, 0}, 1)}},
+    };
+    for (const Fall& fall : faelle) {
+        IdentifierMenge menge;
+        EXPECT_EQ(art.sammleVordruckPflichtIdentifier("A", fall.nummer, 1, menge), fall.erwartet) << fall.nummer;
+    }
+    IdentifierMenge unveraendert = {IdentifierImpl("z", {1}, 1)};
+    EXPECT_EQ(art.sammleVordruckPflichtIdentifier("Nope", 0, 1, unveraendert).size(), 1u);
+    EXPECT_EQ(art.sammlePflichtIdentifier(), (IdentifierMenge{IdentifierImpl("y", {0, 0}, -2)}));
+}
+
+TEST_F(KleinesFormularTest, OccurrencesAgreeOnASubAreaUnlessTheyNameTwo) {
+    struct Fall {
+        std::vector<int> usbs;
+        bool erwartet;
+    };
+    const Fall faelle[] = {{{1, -2, 1}, true}, {{1, 2}, false}, {{}, false}, {{-2, -2}, true}};
+    for (const Fall& fall : faelle) {
+        IdentifierMenge menge;
+        int index = 0;
+        for (int usb : fall.usbs) menge.insert(IdentifierImpl("x", {++index}, usb));
+        EXPECT_EQ(MetaDatenartVZApp::habenGleichenIndex(menge), fall.erwartet);
+    }
+}
+
+TEST_F(KleinesFormularTest, TheViewAllowsNoByteUntilItsSetIsGiven) {
+    MetaDataValidierungIntern& sicht = *art.getMetaDataValidierung();
+    EXPECT_EQ(sicht.getZeichensatz().size(), 256u);
+    EXPECT_TRUE(sicht.getZeichensatz().none());
+    Zeichensatz kurz(10);
+    kurz.set(5);
+    sicht.setZeichensatz(kurz);
+    EXPECT_EQ(sicht.getZeichensatz().size(), 256u);
+    EXPECT_TRUE(sicht.istErlaubtesZeichen(5));
+    EXPECT_FALSE(sicht.istErlaubtesZeichen(200));
+
+    EXPECT_EQ(sicht.getPfadeUndMaxIndices("x"), (PfadeUndMaxIndices{{"/A", 1}, {"/A/B", 3}, {"/A/B/x", 1}}));
+    EXPECT_EQ(art.getVordrucknameFuer(IdentifierImpl("/A/B/x", {1}, -2)), "A");
+    EXPECT_THROW(art.getVordrucknameFuer(IdentifierImpl("Nope", {1}, -2)),
+                 FeldInRegelMengeNichtDefiniertException);
+}
+
+TEST(MetaDatenartVZAppTest, RefusesTwoFieldsOfOnePath) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        {1, "y", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const ContainerZeile tabelle[] = {{"/A", 1, -1, ""}, {nullptr, -1, -1, nullptr}};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+    try {
+        MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, nullptr, tabelle, leer, &feldData,
+                              leer, false, nullptr, false, false);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Fehler bei der Erzeugung der Metadaten: Feld '/A/x' ist mehrfach definiert.");
     }
 }
 
