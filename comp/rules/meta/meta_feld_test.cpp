@@ -6,6 +6,8 @@
 
 #include "rules/engine/exceptions.h"
 #include "rules/engine/feld_schluessel.h"
+#include "rules/meta/iface/meta_container.h"
+#include "rules/meta/iface/meta_datenart_vz_app.h"
 #include "rules/meta/testing/format_definition_fake.h"
 
 namespace palvexrules_21_0 {
@@ -78,6 +80,35 @@ TEST(MetaFeldTest, MandatoryQueriesReadTheNumberLists) {
         EXPECT_STREQ(e.what(),
                      "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter darf hoechstens 1 sein");
     }
+}
+
+// A data kind that knows no container at all.
+class DatenartOhneContainer : public IMetaDatenartVZApp {
+public:
+    const std::set<std::string>& getErlaubteSchluessel() const override { return schluessel; }
+    const std::string& getName() const override { return name; }
+    const boost::any& getWert(const std::string&) const override { return leer; }
+    boost::any getWertParams(const std::string&, const std::vector<boost::any>&) const override {
+        return static_cast<const IMetaContainer*>(nullptr);
+    }
+    const std::vector<MetaVordruck*>& getVordrucke() const override { return vordrucke; }
+    const IMetaFeld* getMetaFeld(const std::string&) const override { return nullptr; }
+    const IMetaRegel* getMetaRegel(const std::string&) const override { return nullptr; }
+
+private:
+    std::set<std::string> schluessel;
+    std::string name;
+    boost::any leer;
+    std::vector<MetaVordruck*> vordrucke;
+};
+
+TEST(MetaFeldTest, PathPrefixesWithoutContainerAddNoLevel) {
+    FormatDefinitionFake format;
+    auto feld = feldMit(format, {});
+    DatenartOhneContainer art;
+    feld->setzePfadeUndMaxIndices(art);
+    const auto& ebenen = boost::any_cast<const PfadeUndMaxIndices&>(feld->getWert("PfadeUndMaxIndices"));
+    EXPECT_EQ(ebenen, (PfadeUndMaxIndices{{"/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz09", 1}}));
 }
 
 TEST(MetaFeldTest, BoxTextsAndXPath) {
