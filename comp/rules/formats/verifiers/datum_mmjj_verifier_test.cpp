@@ -22,6 +22,7 @@ TEST(DatumMMJJVerifierTest, Pruefe) {
         {"1.14", 401},
         {"01-14", 401},
         {"01.2014", 401},
+        {"01.14\n", 401},
         {"", 401},
     };
     for (const Fall& fall : faelle) {

@@ -23,6 +23,7 @@ TEST(EMailVerifierTest, Pruefe) {
         {"max@mail@example.de", 501},
         {"max.example.de", 501},
         {"@example.de", 501},
+        {"max@example.de\n", 501},
         {"", 501},
     };
     for (const Fall& fall : faelle) {
