@@ -6,7 +6,10 @@
 
 #include "rules/engine/exceptions.h"
 #include "rules/formats/iface/validator_feld_data.h"
+#include "rules/meta/iface/meta_container.h"
+#include "rules/meta/iface/meta_regel.h"
 #include "rules/meta/meta_data_validierung_intern.h"
+#include "rules/meta/meta_vordruck.h"
 
 namespace palvexrules_21_0 {
 namespace {
@@ -183,6 +186,63 @@ TEST(MetaDatenartVZAppTest, RefusesTwoFieldsOfOnePath) {
         FAIL();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Fehler bei der Erzeugung der Metadaten: Feld '/A/x' ist mehrfach definiert.");
+    }
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
+
+namespace palvexrules_21_0 {
+namespace {
+
+TEST(MetaDatenartVZAppTest, RuleRowsBecomeRulesOfTheirPageAndContainer) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/B/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""}, endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const int gruppeNummern[] = {0, -1};
+    const RegelFeldGruppe gruppen[] = {{"G", gruppeNummern}, {nullptr, nullptr}};
+    const RegelIdentifier referenzen[] = {{0, "1,-1", -1}, {-1, nullptr, 0}};
+    const int unbekannt[] = {7, -1};
+    const RegelFeldGruppe falscheGruppen[] = {{"G", unbekannt}, {nullptr, nullptr}};
+    const RegelTabellenZeile regeln[] = {
+        {"R", "/A/B/R", nullptr, "110", "Text", "Fehler", gruppen, referenzen, "x"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    const RegelTabellenZeile falsch[] = {
+        {"F", "/A/B/F", nullptr, "111", "Text", "Fehler", falscheGruppen, nullptr, "x"},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    const RegelTabellenZeile* const regelTabellen[] = {regeln, nullptr};
+    const RegelTabellenZeile* const falscheTabellen[] = {falsch, nullptr};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+
+    MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, regelTabellen, zweiEbenen, leer,
+                          &feldData, leer, false, nullptr, false, false);
+    const IMetaRegel* regel = art.getMetaRegel("R");
+    ASSERT_NE(regel, nullptr);
+    EXPECT_EQ(boost::any_cast<const IMetaRegel*>(art.getWertParams("MetaRegel", {std::string("/A/B/R")})), regel);
+    EXPECT_EQ(boost::any_cast<const IMetaFeld*>(regel->getWert("Fehlerfeld")), art.getMetaFeld("x"));
+    EXPECT_EQ(regel->getReferenzierteFelder().at("G"), std::vector<const IMetaFeld*>{art.getMetaFeld("x")});
+    EXPECT_EQ(art.getVordrucke()[0]->getRegeln(), std::vector<const IMetaRegel*>{regel});
+    const auto* container =
+        boost::any_cast<const IMetaContainer*>(art.getWertParams("MetaContainer", {std::string("/A/B")}));
+    EXPECT_EQ(boost::any_cast<const std::vector<const IMetaRegel*>&>(container->getWert("RegelListe")),
+              std::vector<const IMetaRegel*>{regel});
+
+    IdentifierImpl parameter("/A/B/x", {1, 4}, 2);
+    const auto ergebnis = boost::any_cast<std::set<const IIdentifier*>>(regel->getWertParams(
+        "ReferenzierteFeldIdentifier", {static_cast<const IIdentifier*>(&parameter)}));
+    ASSERT_EQ(ergebnis.size(), 1u);
+    EXPECT_EQ((*ergebnis.begin())->getIndices(), (std::vector<int>{1, 4}));
+    for (const IIdentifier* id : ergebnis) delete id;
+
+    try {
+        MetaDatenartVZApp fehlerhaft(testDeskriptor, formatTabelle, feldTabellen, falscheTabellen, zweiEbenen,
+                                     leer, &feldData, leer, false, nullptr, false, false);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Fehler bei der Erzeugung der Metadaten: Regel '/A/B/F' verweist auf die unbekannte "
+                     "Feldnummer 7.");
     }
 }
 
