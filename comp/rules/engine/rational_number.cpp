@@ -50,8 +50,10 @@ UInt128 ggTBetraege(UInt128 a, UInt128 b) {
     return a << gemeinsameZweier;
 }
 
-// Magnitude and fraction digits of the decimal text; false when the
-// accumulated numerator or denominator leaves 64 bits.
+// Numerator and denominator of the decimal text before reduction. They are
+// accumulated in 128 bits so that trailing or leading zeros beyond 64 bits
+// still give the exact value; only a text whose digits leave 128 bits does
+// not fit.
 struct GeleseneZahl {
     Int128 zaehler = 0;
     Int128 nenner = 1;
@@ -60,19 +62,18 @@ struct GeleseneZahl {
 };
 
 GeleseneZahl leseText(const std::string& text) {
+    static const Int128 grenze = Int128(10000000000000000000ULL) * Int128(1000000000000000000LL);  // 10^37
     GeleseneZahl zahl;
     bool kommaGesehen = false;
     for (const char c : text) {
         if (istZiffer(c)) {
-            if (!zahl.passt) {
+            if (zahl.zaehler >= grenze || (kommaGesehen && zahl.nenner >= grenze)) {
+                zahl.passt = false;
                 continue;
             }
             zahl.zaehler = zahl.zaehler * 10 + ziffernWert(c);
             if (kommaGesehen) {
                 zahl.nenner *= 10;
-            }
-            if (zahl.zaehler > INT64_GRENZE || zahl.nenner > INT64_GRENZE) {
-                zahl.passt = false;
             }
         } else if (c == '-') {
             zahl.negativ = true;

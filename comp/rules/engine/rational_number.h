@@ -5,7 +5,9 @@
 //
 // Every result is computed exactly with 128-bit intermediates; a result whose
 // reduced numerator or denominator does not fit into 64 bits makes the number
-// invalid instead of wrapping around. A denominator of 0 also makes it invalid.
+// invalid instead of wrapping around; valid numerators stay within
+// -(2^63 - 1) and 2^63 - 1, so negating one never overflows. A denominator of
+// 0 also makes the number invalid.
 
 #include <cstdint>
 #include <string>

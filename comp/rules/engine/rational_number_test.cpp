@@ -27,6 +27,8 @@ TEST(RationalNumberTest, ReadsTextsDigitByDigit) {
         {"1,2,3", "123/100"},       // a second decimal point changes nothing
         {"9223372036854775807", "9223372036854775807"},
         {"0000000000000000000000001", "1"},  // leading zeros do not overflow
+        {"0,50000000000000000000", "1/2"},   // nor do trailing zeros of the fraction
+        {"0,00000000000000000000", "0"},
     };
     for (const TextFall& fall : faelle) {
         const RationalNumber zahl(fall.text);
@@ -166,7 +168,7 @@ TEST(RationalNumberTest, DenominatorZeroGivesAnInvalidNumber) {
     EXPECT_TRUE(zahl.isUngueltig());
     EXPECT_EQ(zahl.toString(), "Ung\xFCltiger Wert");
     EXPECT_EQ(zahl.toString(2, 0), "Ung\xFCltiger Wert");
-    EXPECT_EQ(zahl.ganzzahl(), 3);
+    EXPECT_TRUE(RationalNumber(0, 0).isUngueltig());
 }
 
 TEST(RationalNumberTest, ResultsBeyondSixtyFourBitsAreInvalid) {
