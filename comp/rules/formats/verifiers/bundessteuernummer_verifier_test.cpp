@@ -44,7 +44,8 @@ TEST_F(BundessteuernummerVerifierTest, EveryFailureOfTheCoreIs301) {
 }
 
 TEST_F(BundessteuernummerVerifierTest, OtherFormIsRefusedWithoutConsultingTheData) {
-    for (const char* wert : {"9116071234567", "911608123456", "91160812345678", "2893081508153", ""}) {
+    for (const char* wert :
+         {"9116071234567", "911608123456", "91160812345678", "2893081508153", ""}) {
         EXPECT_EQ(pruefe(wert, &defdaten), 301) << wert;
     }
     EXPECT_TRUE(defdaten.abgefragteFormatierungen.empty());

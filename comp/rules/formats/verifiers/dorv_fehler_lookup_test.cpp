@@ -33,7 +33,8 @@ TEST(DorvFehlerLookupTest, OwnFormalTexts) {
 }
 
 TEST(DorvFehlerLookupTest, FormalTextsOfTransferModeAreTheDefaultExactlyOutsideItsTable) {
-    const std::set<int> eigene = {7, 8, 10, 15, 16, 20, 21, 22, 23, 24, 25, 31, 32, 35, 36, 37, 43, 44, 48, 49};
+    const std::set<int> eigene = {7,  8,  10, 15, 16, 20, 21, 22, 23, 24,
+                                  25, 31, 32, 35, 36, 37, 43, 44, 48, 49};
     const DefaultFehlerLookup& dorv = getDorvFehlerLookup();
     for (int id = 0; id <= 68; ++id) {
         if (eigene.count(id) != 0) {
@@ -48,13 +49,16 @@ TEST(DorvFehlerLookupTest, FormalTextsOfTransferModeAreTheDefaultExactlyOutsideI
 
 TEST(DorvFehlerLookupTest, VerifierTexts) {
     const DefaultFehlerLookup& dorv = getDorvFehlerLookup();
-    const std::string bundessteuernummer = "Feld '$%1$': Die angegebene Bundessteuernummer ist ung\xFCltig.";
+    const std::string bundessteuernummer =
+        "Feld '$%1$': Die angegebene Bundessteuernummer ist ung\xFCltig.";
     EXPECT_EQ(dorv.getFehlertext("ungueltigeBundessteuernummer", 301), bundessteuernummer);
     EXPECT_EQ(dorv.getFehlertext("ungueltigeBundessteuernummer", 0), bundessteuernummer);
     EXPECT_EQ(dorv.getFehlertext("UngueltigeBundessteuernummer", 0), "");
     EXPECT_THROW(dorv.getFehlertext("UngueltigeBundessteuernummer", 301), std::runtime_error);
-    EXPECT_EQ(dorv.getFehlertext("ungueltigeIBAN", 602), standard().getFehlertext("ungueltigeIBAN", 602));
-    EXPECT_EQ(dorv.getFehlertext("ungueltigeUStIDNr", 905), standard().getFehlertext("ungueltigeUStIDNr", 905));
+    EXPECT_EQ(dorv.getFehlertext("ungueltigeIBAN", 602),
+              standard().getFehlertext("ungueltigeIBAN", 602));
+    EXPECT_EQ(dorv.getFehlertext("ungueltigeUStIDNr", 905),
+              standard().getFehlertext("ungueltigeUStIDNr", 905));
     EXPECT_THROW(dorv.getFehlertext("ungueltigeIBAN", 605), std::runtime_error);
 }
 

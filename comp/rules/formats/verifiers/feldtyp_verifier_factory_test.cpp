@@ -61,7 +61,8 @@ TEST(FeldtypVerifierFactoryTest, OtherVerifiersDoNotConvert) {
     for (const char* name : {"IDNr", "Bundesfinanzamtsnummer", "Laenderkuerzel", "UStIdNr",
                              "Bundessteuernummer", "EMail", "IBAN", "BIC", "DATUM_MMJJ",
                              "DATUM_TTMMJJ"}) {
-        const IFeldtypVordefiniert* verifier = FeldtypVerifierFactory::instance().createFeldtypVerifier(name);
+        const IFeldtypVordefiniert* verifier =
+            FeldtypVerifierFactory::instance().createFeldtypVerifier(name);
         for (const char* wert : {"93/815/08155@28", "2893081508155", ""}) {
             const auto unveraendert = std::make_pair(std::string(wert), std::string());
             EXPECT_EQ(verifier->convertToIntern(wert, nullptr), unveraendert) << name;

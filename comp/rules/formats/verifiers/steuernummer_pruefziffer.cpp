@@ -37,7 +37,8 @@ int ergaenzungZehn(std::int64_t summe) {
 
 }  // namespace
 
-bool pruefe11er(const std::vector<int>& ziffern, int pruefziffer, const std::vector<int>& faktoren) {
+bool pruefe11er(const std::vector<int>& ziffern, int pruefziffer,
+                const std::vector<int>& faktoren) {
     const std::int64_t rest = gewichteteSumme(ziffern, faktoren) % 11;
     const std::int64_t erwartet = rest == 0 ? 0 : 11 - rest;
     return erwartet == pruefziffer;
@@ -65,7 +66,8 @@ bool pruefe2er(const std::vector<int>& ziffern, int pruefziffer, const std::vect
                const std::vector<int>& summanden) {
     std::int64_t summe = 0;
     for (std::size_t i = 0; i < anzahlStellen; ++i) {
-        const std::int64_t stelle = (static_cast<std::int64_t>(ziffern.at(i)) + summanden.at(i)) % 10;
+        const std::int64_t stelle =
+            (static_cast<std::int64_t>(ziffern.at(i)) + summanden.at(i)) % 10;
         summe += quersummeEinstellig(static_cast<std::int64_t>(faktoren.at(i)) * stelle);
     }
     return ergaenzungZehn(summe) == pruefziffer;

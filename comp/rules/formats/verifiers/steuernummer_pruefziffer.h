@@ -9,7 +9,8 @@ namespace palvexrules_21_0 {
 
 // "11er-Verfahren": S = sum of f_i d_i; the check digit is 11 - S % 11, or 0
 // when the remainder is 0 (a remainder of 1 asks for 10: always invalid).
-bool pruefe11er(const std::vector<int>& ziffern, int pruefziffer, const std::vector<int>& faktoren);
+bool pruefe11er(const std::vector<int>& ziffern, int pruefziffer,
+                const std::vector<int>& faktoren);
 
 // "11er-Verfahren-NRW": the check digit is S % 11.
 bool pruefe11erNRW(const std::vector<int>& ziffern, int pruefziffer,

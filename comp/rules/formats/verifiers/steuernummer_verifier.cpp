@@ -211,10 +211,10 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(
     pruefeDefdatenVorhanden(defdaten);
     const std::size_t trenner = wert.find(trennerBundesland);
     if (trenner == std::string::npos) {
-        throw std::runtime_error("Der \xFC" "bergebene String \"" + wert +
-                                 "\" muss neben der Steuernummer in Oberfl\xE4" "chendarstellung, " +
-                                 "getrennt durch das Zeichen '@', auch die Bundeslandnummer "
-                                 "enthalten.");
+        throw std::runtime_error(
+            "Der \xFC" "bergebene String \"" + wert +
+            "\" muss neben der Steuernummer in Oberfl\xE4" "chendarstellung, " +
+            "getrennt durch das Zeichen '@', auch die Bundeslandnummer enthalten.");
     }
     if (trenner + 1 == wert.size()) {
         return {wert, ungueltigeSteuernummer};
@@ -232,10 +232,11 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(
         if (!xp::regex_match(wert, treffer, oberflaechenMuster(formatierung))) {
             return {wert, ungueltigeSteuernummer};
         }
+        // The state number supplies the office digits that the display omits.
         const std::string landText = std::to_string(landNummer);
-        const std::string gespeichert = landText.substr(0, stellenFinanzamt < 4 ? 4 - stellenFinanzamt : 0) +
-                                        treffer[1].str() + "0" + treffer[2].str() +
-                                        treffer[3].str() + treffer[4].str();
+        const std::size_t ausLand = stellenFinanzamt < 4 ? 4 - stellenFinanzamt : 0;
+        const std::string gespeichert = landText.substr(0, ausLand) + treffer[1].str() + "0" +
+                                        treffer[2].str() + treffer[3].str() + treffer[4].str();
         return {gespeichert, std::string()};
     } catch (const std::runtime_error&) {
         return {wert, ungueltigeSteuernummer};

@@ -14,6 +14,10 @@ using verifier_fakes::DefdatenSteuernummerFake;
 
 const std::string ungueltig = "Feld '$%1$': Sie haben eine ung\xFCltige Steuernummer angegeben.";
 
+std::pair<std::string, std::string> ergebnis(const std::string& wert, const std::string& meldung) {
+    return {wert, meldung};
+}
+
 // State 28 with a district of three digits and an "11er-Verfahren" that
 // weighs the seven digits after the tax office; 2893081508153 is valid.
 class SteuernummerVerifierTest : public ::testing::Test {
@@ -193,8 +197,8 @@ protected:
 };
 
 TEST_F(SteuernummerKonvertierungTest, BothWays) {
-    EXPECT_EQ(zurOberflaeche("2893081508155"), std::make_pair(std::string("93/815/08155@28"), std::string()));
-    EXPECT_EQ(zurSpeicherform("93/815/08155@28"), std::make_pair(std::string("2893081508155"), std::string()));
+    EXPECT_EQ(zurOberflaeche("2893081508155"), ergebnis("93/815/08155@28", ""));
+    EXPECT_EQ(zurSpeicherform("93/815/08155@28"), ergebnis("2893081508155", ""));
 }
 
 TEST_F(SteuernummerKonvertierungTest, PrefixPlaceHoldsDigits) {
@@ -202,7 +206,7 @@ TEST_F(SteuernummerKonvertierungTest, PrefixPlaceHoldsDigits) {
     EXPECT_EQ(zurOberflaeche("2893081508155").first, "093/815/08155@28");
     EXPECT_EQ(zurSpeicherform("093/815/08155@28").first, "2893081508155");
     EXPECT_EQ(zurSpeicherform("993/815/08155@28").first, "2893081508155");
-    EXPECT_EQ(zurSpeicherform("X93/815/08155@28"), std::make_pair(std::string("X93/815/08155@28"), ungueltig));
+    EXPECT_EQ(zurSpeicherform("X93/815/08155@28"), ergebnis("X93/815/08155@28", ungueltig));
 }
 
 TEST_F(SteuernummerKonvertierungTest, OfficeDigitsShownDecideTheDigitsTakenFromTheState) {
@@ -229,12 +233,12 @@ TEST_F(SteuernummerKonvertierungTest, SeparatorsAreLiterals) {
     };
     for (const Fall& fall : faelle) {
         defdaten.formatierung.trennerNachFinanzamt = fall.trenner;
-        const auto ergebnis = zurSpeicherform(fall.anzeige);
+        const auto gespeichert = zurSpeicherform(fall.anzeige);
         if (fall.konvertiert) {
-            EXPECT_EQ(ergebnis, std::make_pair(std::string("2893081508155"), std::string())) << fall.anzeige;
+            EXPECT_EQ(gespeichert, ergebnis("2893081508155", "")) << fall.anzeige;
             EXPECT_EQ(zurOberflaeche("2893081508155").first, fall.anzeige);
         } else {
-            EXPECT_EQ(ergebnis, std::make_pair(std::string(fall.anzeige), ungueltig)) << fall.anzeige;
+            EXPECT_EQ(gespeichert, ergebnis(fall.anzeige, ungueltig)) << fall.anzeige;
         }
     }
 }
@@ -242,10 +246,10 @@ TEST_F(SteuernummerKonvertierungTest, SeparatorsAreLiterals) {
 TEST_F(SteuernummerKonvertierungTest, DisplayFormsThatDoNotConvert) {
     for (const char* wert : {"93/815/08155@", "93/815/08155@xx", "93/815/0815@28", "93/815/08155@2",
                              "93-815/08155@28", "93/815/08155@28 "}) {
-        EXPECT_EQ(zurSpeicherform(wert), std::make_pair(std::string(wert), ungueltig)) << wert;
+        EXPECT_EQ(zurSpeicherform(wert), ergebnis(wert, ungueltig)) << wert;
     }
     defdaten.formatierung.stellenFinanzamt = -1;  // a layout that makes no pattern
-    EXPECT_EQ(zurSpeicherform("93/815/08155@28"), std::make_pair(std::string("93/815/08155@28"), ungueltig));
+    EXPECT_EQ(zurSpeicherform("93/815/08155@28"), ergebnis("93/815/08155@28", ungueltig));
 }
 
 TEST_F(SteuernummerKonvertierungTest, DisplayFormWithoutStateNumberThrows) {
@@ -282,7 +286,7 @@ TEST_F(SteuernummerKonvertierungTest, ConversionsNeedDefinitionData) {
 TEST_F(SteuernummerKonvertierungTest, OnlyValidNumbersAreShown) {
     for (const char* wert : {"2893081508154", "2893181508155", "abc"}) {
         EXPECT_EQ(zurOberflaeche(wert),
-                  std::make_pair(std::string(wert), std::string("Konvertiere nur g\xFCltige Steuernummmern.")))
+                  ergebnis(wert, "Konvertiere nur g\xFCltige Steuernummmern."))
             << wert;
     }
 }
