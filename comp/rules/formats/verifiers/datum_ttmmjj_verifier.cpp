@@ -11,7 +11,7 @@ using Ids = IFeldtypVordefiniertFehlerIds;
 
 namespace {
 
-const std::string monateMitDreissigTagen = "04,06,09,11";
+const char* const monateMitDreissigTagen = "04,06,09,11";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ int DatumTTMMJJVerifier::pruefe(const std::string& wert, const IDefdatenSteuernu
         if (tag >= "30" || (tag == "29" && jahr % 4 != 0)) {
             return Ids::DATUM_UNGUELTIG;
         }
-    } else if (monateMitDreissigTagen.find(monat) != std::string::npos) {
+    } else if (std::string(monateMitDreissigTagen).find(monat) != std::string::npos) {
         if (tag >= "31") {
             return Ids::DATUM_UNGUELTIG;
         }

@@ -16,7 +16,8 @@ const xp::sregex& elfZiffern() {
     return muster;
 }
 
-// Compiled when the library is loaded.
+// Compiled when the library is loaded; checks still ask elfZiffern(), which
+// is safe even from the static initialisation of another file.
 const xp::sregex& elfZiffernBeimLaden = elfZiffern();
 
 // Among the first ten digits exactly one digit occurs twice and none more
@@ -60,7 +61,7 @@ int IdNrVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (wert.size() != 11) {
         return Ids::IDNR_LAENGE_FALSCH;
     }
-    if (!xp::regex_match(wert, elfZiffernBeimLaden)) {
+    if (!xp::regex_match(wert, elfZiffern())) {
         return Ids::IDNR_KEINE_ZIFFERN;
     }
     if (!erfuelltWiederholungsregel(wert)) {

@@ -65,6 +65,10 @@ const Fall einfacheFormen[] = {
     {"LT", "123456710", true},  // second sum
     {"LT", "123456715", true},  // first sum
     {"LT", "123456725", false},  // digit before the check digit must be 1
+    {"LT", "123456317", true},   // first remainder 10: the second sum alone decides
+    {"LT", "123456789011", true},  // twelve digits, first sum
+    {"LT", "123456789016", true},  // twelve digits, second sum
+    {"LT", "123456789021", false},
     {"LU", "12345613", true},
     {"LU", "1234A613", false},
     {"MT", "12345634", true},
@@ -280,6 +284,7 @@ TEST(LaenderValidatorPruefzeichenTest, ChangedCheckCharacterIsInvalid) {
         {"CZ", "12345679", 7, false},
         {"CZ", "612345670", 8, false},
         {"LV", "40000000000", 10, false},
+        {"LT", "123456317", 8, false},
     };
     const std::string ziffern = "0123456789";
     const std::string zeichen = ziffern + "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
