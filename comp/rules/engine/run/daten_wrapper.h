@@ -25,6 +25,7 @@ public:
     // Values set through the wrapper are dropped (the interface's own body).
 
     std::map<std::string, std::string> getGelesen() const { return gelesen; }
+    IMetaDataValidierung* getMeta() const { return meta; }
 
 private:
     IDaten* daten;
