@@ -50,8 +50,11 @@ std::string convert(const XMLCh* text, std::size_t count, bool lossy, Failure fa
     if (ascii == count) {
         return std::string(text, text + count);
     }
+    // The transcoder is fetched first: it initialises the parser platform,
+    // whose memory manager the conversion's default argument reads.
+    xercesc::XMLTranscoder* transcoder = StrX::getTranscoder();
     try {
-        xercesc::TranscodeToStr converted(text, count, StrX::getTranscoder());
+        xercesc::TranscodeToStr converted(text, count, transcoder);
         return std::string(reinterpret_cast<const char*>(converted.str()));
     } catch (const xercesc::OutOfMemoryException&) {
         throw std::bad_alloc();
