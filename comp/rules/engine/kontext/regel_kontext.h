@@ -98,6 +98,23 @@ public:
     RegelStatus nichtGenauEinesGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus werteDoppeltText(const Kombination& kombination, const std::string& liste);
     RegelStatus werteDoppeltZahl(const Kombination& kombination, const std::string& liste);
+    // Sets are compared as numbers when the first pattern's field has a number format.
+    RegelStatus keinWertInMenge(const Kombination& kombination, const std::string& liste,
+                                const std::set<std::string>& menge);
+    RegelStatus nichtAlleWerteInMenge(const Kombination& kombination, const std::string& liste,
+                                      const std::set<std::string>& menge);
+    // The first element of menge is a second list whose values form the set.
+    RegelStatus keinWertInWerten(const Kombination& kombination, const std::string& liste,
+                                 const std::set<std::string>& menge);
+    RegelStatus nichtAlleWerteInWerten(const Kombination& kombination, const std::string& liste,
+                                       const std::set<std::string>& menge);
+
+    // --- Rows ---
+    // 1 when a row after the first holds a value while the row before is empty.
+    RegelStatus zeilenNichtAufsteigend(const Kombination& kombination, const std::string& liste);
+    bool vorherigeZeileLeer(const Kombination& kombination, const Texte& texte);
+    // 1 when the filled rows are exactly 1..n.
+    RegelStatus zeilenLueckenlos(const Kombination& kombination, const std::string& liste);
 
     // --- Containers ---
     // form sheet a and USB b; 0 stands for any.
@@ -178,6 +195,11 @@ private:
     // Every non-empty value of the patterns, equal values included, as
     // werteMenge collects them.
     void werteListe(const Kombination& kombination, const Texte& texte, Texte& werte);
+    // Whether the values of the list are read as numbers, and whether a value is in the set.
+    bool alsZahlen(const Texte& texte) const;
+    bool inMenge(const IdentifierImpl& feld, bool zahlen, const std::set<std::string>& menge);
+    template <typename Rumpf>
+    RegelStatus mitZweiterListe(const Kombination& kombination, const std::set<std::string>& menge, Rumpf rumpf);
     bool istRelevant(const IdentifierImpl& feld) const;
     bool usbPruefungBestanden(const FeldMuster& muster) const;
     std::string expandPlaceholder(const std::string& platzhalter, const IIdentifier& feld);

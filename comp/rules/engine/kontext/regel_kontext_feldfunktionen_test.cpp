@@ -215,3 +215,46 @@ TEST(FeldMuster, SplitsGroupListsIntoContainerIterators) {
 
 }  // namespace
 }  // namespace palvexrules_21_0
+
+namespace palvexrules_21_0 {
+namespace {
+
+TEST(Mengen, ValuesAgainstSetsOfAllowedValues) {
+    KontextUmgebung umgebung({"A", "B", "L"});
+    umgebung.fuelle("A", "03");
+    umgebung.fuelle("B", "05");
+    umgebung.fuelle("L", "03");
+    RegelKontext& k = umgebung.kontext();
+    const auto& z = umgebung.kombination;
+    EXPECT_EQ(k.keinWertInMenge(z, "A@-2@1@1@1@1", {"01", "02"}), GILT);
+    EXPECT_EQ(k.keinWertInMenge(z, "A@-2@1@1@1@1", {"03"}), GILT_NICHT);
+    EXPECT_EQ(k.keinWertInMenge(z, "A@-2@1@1@1@1,A@-2@1@1@1@2", {"01"}), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.nichtAlleWerteInMenge(z, "A@-2@1@1@1@1,B@-2@1@1@1@1", {"03"}), GILT);
+    EXPECT_EQ(k.nichtAlleWerteInMenge(z, "A@-2@1@1@1@1,B@-2@1@1@1@1", {"03", "05"}), GILT_NICHT);
+    EXPECT_EQ(k.keinWertInWerten(z, "A@-2@1@1@1@1", {"L@-2@1@1@1@1"}), GILT_NICHT);
+    EXPECT_EQ(k.nichtAlleWerteInWerten(z, "B@-2@1@1@1@1", {"L@-2@1@1@1@1"}), GILT);
+}
+
+TEST(Zeilen, RowOrderAndGaps) {
+    struct Fall {
+        std::vector<int> zeilen;
+        RegelStatus lueckenlos;
+    };
+    const Fall faelle[] = {{{1, 2, 3}, GILT_MIT_LEERWERT}, {{1, 3}, GILT_NICHT}, {{}, GILT_NICHT}};
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"Z"});
+        for (int zeile : fall.zeilen) {
+            umgebung.fuelle("Z", "x", {1, 1, 1, zeile});
+        }
+        EXPECT_EQ(umgebung.kontext().zeilenLueckenlos(umgebung.kombination, "Z@-2@1@1@1@1-5"), fall.lueckenlos);
+    }
+    KontextUmgebung umgebung({"Z"});
+    umgebung.fuelle("Z", "x", {1, 1, 1, 3});
+    RegelKontext& k = umgebung.kontext();
+    EXPECT_EQ(k.zeilenNichtAufsteigend({-2, 1, 1, 1, 3}, "Z@-2@1@1@1@z"), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.zeilenNichtAufsteigend({-2, 1, 1, 1, 1}, "Z@-2@1@1@1@z"), GILT_NICHT);  // row 1
+    EXPECT_EQ(k.zeilenNichtAufsteigend({-2, 1, 1, 1, 4}, "Z@-2@1@1@1@z"), GILT_NICHT);  // row 4 is empty
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
