@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include <boost/lexical_cast.hpp>
 #include <boost/xpressive/xpressive.hpp>
@@ -84,6 +85,24 @@ std::string alsZiffern(char zeichen) {
     return std::string();
 }
 
+// The general layout, which matches before the country is known.
+const xp::sregex& allgemeinesMuster() {
+    static const xp::sregex muster = xp::sregex::compile("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}");
+    return muster;
+}
+
+// The country layouts, compiled once, in the order of the table.
+const xp::sregex& landesMuster(const IbanLand& land) {
+    static const std::vector<xp::sregex> muster = [] {
+        std::vector<xp::sregex> kompiliert;
+        for (const IbanLand& eintrag : ibanLaender) {
+            kompiliert.push_back(xp::sregex::compile(eintrag.muster));
+        }
+        return kompiliert;
+    }();
+    return muster[static_cast<std::size_t>(&land - ibanLaender)];
+}
+
 }  // namespace
 
 const IBANVerifier* IBANVerifier::getInstance() {
@@ -91,13 +110,10 @@ const IBANVerifier* IBANVerifier::getInstance() {
     return &instanz;
 }
 
-// The patterns are compiled for every check; the general one matches before
-// the country is known.
 int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     iban = wert;
-    const xp::sregex allgemein = xp::sregex::compile("([a-zA-Z]{2})[0-9]{2}[0-9a-zA-Z]{1,30}");
     xp::smatch treffer;
-    if (!xp::regex_match(iban, treffer, allgemein)) {
+    if (!xp::regex_match(iban, treffer, allgemeinesMuster())) {
         return Ids::IBAN_FORMAT_UNGUELTIG;
     }
     const std::string kuerzel = treffer[1].str();
@@ -106,8 +122,7 @@ int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (land.first == land.second) {
         return Ids::IBAN_LAENDERCODE_UNGUELTIG;
     }
-    const xp::sregex landesformat = xp::sregex::compile(land.first->muster);
-    if (!xp::regex_match(iban, landesformat)) {
+    if (!xp::regex_match(iban, landesMuster(*land.first))) {
         return Ids::IBAN_LANDESFORMAT_UNGUELTIG;
     }
     return pruefziffernTest();
