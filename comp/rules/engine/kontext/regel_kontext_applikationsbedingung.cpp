@@ -1,6 +1,8 @@
 // The application-condition built-in of the rule language.
 
 #include "rules/engine/exceptions.h"
+#include "rules/engine/feld_schluessel_konvertierung.h"
+#include "rules/engine/run/applikations_bed_alt.h"
 #include "rules/engine/kontext/regel_kontext.h"
 #include "rules/engine/run/applikations_bed.h"
 #include "rules/engine/run/laufzustand.h"
@@ -28,8 +30,10 @@ void RegelKontext::pruefeApplikationsbedingung(RegelStatus& status, const std::s
     const std::string& anwendung = meta->getAnwendung();
     const std::string& datenart = meta->getDatenart();
     const std::string& vz = meta->getVZ();
-    IApplikationsBed* bedingung = laufzustand->getApplikationsbedingung(name);
-    if (bedingung == nullptr) {
+    const bool neueSchnittstelle = laufzustand->isNeueSchnittstelle();
+    IApplikationsBed* bedingung = neueSchnittstelle ? laufzustand->getApplikationsbedingung(name) : nullptr;
+    IApplikationsBedAlt* bedingungAlt = neueSchnittstelle ? nullptr : laufzustand->getApplikationsbedingungAlt(name);
+    if (bedingung == nullptr && bedingungAlt == nullptr) {
         throw ValidatorException(anwendung, vz, datenart,
                                  "Fehler f\xFCr Applikation <" + anwendung + "> Datenart <" + datenart +
                                      "> VeranlagungsJahr <" + vz + ">: Applikationsbedingung '" + name +
@@ -46,7 +50,15 @@ void RegelKontext::pruefeApplikationsbedingung(RegelStatus& status, const std::s
     laufzustand->kopiereFormalFehler(formalFehler);
     bool gilt;
     try {
-        gilt = bedingung->pruefe(laufzustand->getDaten(), original, relevante, formalFehler, logger.getLogger());
+        if (bedingung != nullptr) {
+            gilt = bedingung->pruefe(laufzustand->getDaten(), original, relevante, formalFehler, logger.getLogger());
+        } else {
+            const std::set<FeldSchluessel> keineFelder;
+            gilt = bedingungAlt->pruefe(laufzustand->getAlteDaten(), zuFeldSchluessel(original, meta),
+                                        relevanzEbenen ? laufzustand->getRelevanteFelderAlt() : keineFelder,
+                                        sammleFeldSchluessel(laufzustand->getFormalFehler(), meta),
+                                        logger.getLogger());
+        }
     } catch (const std::exception& e) {
         const std::string text = "Applikationsbedingung '" + name + "' in Regel '" + aktuelleRegel +
                                  "' wirft Exception: '" + e.what() + "'.";

@@ -1,6 +1,11 @@
 #include "rules/engine/run/check_command.h"
 
+#include <memory>
+
+#include "rules/engine/daten_impl.h"
+#include "rules/engine/ergebnis_facade.h"
 #include "rules/engine/exceptions.h"
+#include "rules/engine/feld_schluessel_konvertierung.h"
 #include "rules/engine/identifier_helpers.h"
 #include "rules/engine/iface/ergebnis.h"
 #include "rules/engine/kontext/regel_kontext.h"
@@ -55,6 +60,50 @@ void CheckCommand::check(IDaten& daten, const std::set<const IIdentifier*>& feld
     teilRegeln(felder, ergebnis);
     if (logger.isTraceEnabled()) {
         logger.logDauer("Die Teilvalidierung der neuen Schnittstelle ben\xF6tigt ", start);
+    }
+}
+
+void CheckCommand::checkAllAlt(IFeldSchluesselDaten& datenAlt, const ApplikationsbedingungenAlt& applikationsbedingungen,
+                               IFeldSchluesselErgebnis& ergebnisAlt) {
+    const auto start = logger.getZeitstempel();
+    laufzustand.setNeueSchnittstelle(false);
+    laufzustand.setAlteDaten(&datenAlt);
+    laufzustand.setApplikationsbedingungenAlt(applikationsbedingungen);
+    DatenImpl daten;
+    uebernimmFeldSchluesselDaten(datenAlt, daten);
+    laufzustand.setDaten(&daten);
+    ErgebnisFacade ergebnis;
+    alleRegeln(ergebnis);
+    uebergibErgebnisse(ergebnis, ergebnisAlt, meta);
+    if (logger.isTraceEnabled()) {
+        logger.logDauer("Die Validierung der alten Schnittstelle ben\xF6tigt ", start);
+    }
+}
+
+void CheckCommand::checkAlt(IFeldSchluesselDaten& datenAlt, const std::set<FeldSchluessel>& felder,
+                            const ApplikationsbedingungenAlt& applikationsbedingungen,
+                            IFeldSchluesselErgebnis& ergebnisAlt) {
+    const auto start = logger.getZeitstempel();
+    laufzustand.setNeueSchnittstelle(false);
+    laufzustand.setAlteDaten(&datenAlt);
+    laufzustand.setApplikationsbedingungenAlt(applikationsbedingungen);
+    laufzustand.setRelevanteFelderAlt(felder);
+    DatenImpl daten;
+    uebernimmFeldSchluesselDaten(datenAlt, daten);
+    laufzustand.setDaten(&daten);
+    std::set<const IIdentifier*> zeiger;
+    zuIdentifierZeigern(felder, zeiger);
+    // The run state keeps a copy of the set only; the identifiers go with this call.
+    std::vector<std::unique_ptr<const IIdentifier>> besitz;
+    for (const IIdentifier* feld : zeiger) {
+        besitz.emplace_back(feld);
+    }
+    ErgebnisFacade ergebnis;
+    teilRegeln(zeiger, ergebnis);
+    laufzustand.setRelevanteFelder({});
+    uebergibErgebnisse(ergebnis, ergebnisAlt, meta);
+    if (logger.isTraceEnabled()) {
+        logger.logDauer("Die Teilvalidierung der alten Schnittstelle ben\xF6tigt ", start);
     }
 }
 

@@ -20,6 +20,8 @@
 namespace palvexrules_21_0 {
 
 class IDaten;
+class IFeldSchluesselDaten;
+class IFeldSchluesselErgebnis;
 class IDefdatenSteuernummer;
 class IErgebnis;
 class IFormatDefinition;
@@ -41,6 +43,13 @@ public:
     // Partial run: the relevant occurrences formally, then their rules.
     void check(IDaten& daten, const std::set<const IIdentifier*>& felder,
                const Applikationsbedingungen& applikationsbedingungen, IErgebnis& ergebnis);
+
+    // The same runs for callers that name fields by FeldSchluessel; the
+    // findings reach the caller's result object at the end of the run.
+    void checkAllAlt(IFeldSchluesselDaten& daten, const ApplikationsbedingungenAlt& applikationsbedingungen,
+                     IFeldSchluesselErgebnis& ergebnis);
+    void checkAlt(IFeldSchluesselDaten& daten, const std::set<FeldSchluessel>& felder,
+                  const ApplikationsbedingungenAlt& applikationsbedingungen, IFeldSchluesselErgebnis& ergebnis);
 
     void alleRegeln(IErgebnis& ergebnis);
     void teilRegeln(const std::set<const IIdentifier*>& felder, IErgebnis& ergebnis);

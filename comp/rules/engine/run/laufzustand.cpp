@@ -15,7 +15,7 @@ void Laufzustand::setApplikationsbedingungen(const Applikationsbedingungen& bedi
     }
 }
 
-void Laufzustand::setApplikationsbedingungenAlt(const std::map<std::string, void*>& bedingungen) {
+void Laufzustand::setApplikationsbedingungenAlt(const ApplikationsbedingungenAlt& bedingungen) {
     if (&bedingungen != &applikationsbedingungenAlt) {
         applikationsbedingungenAlt = bedingungen;
     }
@@ -105,7 +105,7 @@ IApplikationsBed* Laufzustand::getApplikationsbedingung(const std::string& name)
     return bedingung == applikationsbedingungen.end() ? nullptr : bedingung->second;
 }
 
-void* Laufzustand::getApplikationsbedingungAlt(const std::string& name) const {
+IApplikationsBedAlt* Laufzustand::getApplikationsbedingungAlt(const std::string& name) const {
     const auto bedingung = applikationsbedingungenAlt.find(name);
     return bedingung == applikationsbedingungenAlt.end() ? nullptr : bedingung->second;
 }

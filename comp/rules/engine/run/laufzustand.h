@@ -12,12 +12,14 @@
 
 #include "rules/engine/feld_schluessel.h"
 #include "rules/engine/iface/identifier.h"
+#include "rules/engine/run/applikations_bed_alt.h"
 #include "rules/engine/run/usb_index_register.h"
 #include "rules/engine/run/zr_validator.h"
 
 namespace palvexrules_21_0 {
 
 class IDaten;
+class IFeldSchluesselDaten;
 class IMetaDataValidierung;
 
 // Per field name: the largest row per container combination and the largest
@@ -39,9 +41,9 @@ public:
     void setNeueSchnittstelle(bool neu) { neueSchnittstelle = neu; }
     void setDaten(IDaten* datenObjekt) { daten = datenObjekt; }
     // The data object of a run through the field-key interface (not owned).
-    void setAlteDaten(void* datenObjekt) { alteDaten = datenObjekt; }
+    void setAlteDaten(IFeldSchluesselDaten* datenObjekt) { alteDaten = datenObjekt; }
     void setApplikationsbedingungen(const Applikationsbedingungen& bedingungen);
-    void setApplikationsbedingungenAlt(const std::map<std::string, void*>& bedingungen);
+    void setApplikationsbedingungenAlt(const ApplikationsbedingungenAlt& bedingungen);
     void setRelevanteFelder(const std::set<const IIdentifier*>& felder);
     void setRelevanteFelderAlt(const std::set<FeldSchluessel>& felder);
     void setOffeneUsbVerboten(bool verboten) { offeneUsbVerboten = verboten; }
@@ -64,9 +66,9 @@ public:
     const std::string& getWertEingabe(const IdentifierImpl& feld) const;
     const std::string& getWertIntern(const IdentifierImpl& feld) const;
     IDaten* getDaten() const { return daten; }
-    void* getAlteDaten() const { return alteDaten; }
+    IFeldSchluesselDaten* getAlteDaten() const { return alteDaten; }
     IApplikationsBed* getApplikationsbedingung(const std::string& name) const;
-    void* getApplikationsbedingungAlt(const std::string& name) const;
+    IApplikationsBedAlt* getApplikationsbedingungAlt(const std::string& name) const;
     const std::set<const IIdentifier*>& getRelevanteFelder() const { return relevanteFelder; }
     const std::set<FeldSchluessel>& getRelevanteFelderAlt() const { return relevanteFelderAlt; }
     // Heap copies of the occurrences that failed the formal pass; the caller deletes them.
@@ -108,10 +110,10 @@ private:
     std::map<std::string, UsbBlaetter> containerRegister;
     std::set<int> relevanteUsb;
     bool neueSchnittstelle = false;
-    void* alteDaten = nullptr;
+    IFeldSchluesselDaten* alteDaten = nullptr;
     IDaten* daten = nullptr;
     Applikationsbedingungen applikationsbedingungen;
-    std::map<std::string, void*> applikationsbedingungenAlt;
+    ApplikationsbedingungenAlt applikationsbedingungenAlt;
     std::set<const IIdentifier*> relevanteFelder;
     std::set<FeldSchluessel> relevanteFelderAlt;
     IMetaDataValidierung* meta;
