@@ -159,6 +159,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const FormatDefinitionDatum datum(muster, true, art);
         datum.check(kontext, meta);
     }
+    // Conversions expect checked values; unchecked ones may only raise the
+    // calendar's range errors.
+    try {
+        gepruefte.datumVonOberflaeche(wert, muster, (wahl & 4) != 0);
+        gepruefte.datumZurOberflaeche(wert, muster, (wahl & 4) != 0);
+        gepruefte.datumBereichVonOberflaeche(wert, muster, "-");
+    } catch (const std::out_of_range&) {
+    } catch (const std::runtime_error&) {
+    }
     const FormatRecordDatumBereich bereichsRecord = {muster.c_str(), true, "-"};
     const FormatDefinitionDatumBereich bereich(bereichsRecord);
     bereich.check(kontext, meta);

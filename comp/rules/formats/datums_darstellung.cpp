@@ -125,8 +125,12 @@ std::string DatumsDarstellung::getDatumBereichTrenner(const std::string& trenner
 
 std::string DatumsDarstellung::reformatiere(DatumMitMuster datum,
                                             const std::string& zielMuster) const {
+    const std::string unveraendert = datum.wert;
     datum.gleicheTrennerAn();
     if (istTagMonatOhneJahr(datum.muster)) datum.ergaenzeJahr(jahr_);
+    // The lenient parse reads a text that does not fit as 1 January 1970;
+    // such a text is handed back as it is rather than becoming that date.
+    if (!passtZumMuster(datum)) return unveraendert;
     return formatiereDatum(parseDatumOhnePruefung(datum), zielMuster);
 }
 

@@ -83,6 +83,13 @@ TEST(DatumsDarstellung, DayAndMonthWithClosingDot) {
     EXPECT_EQ(schaltjahr.datumVonOberflaeche("29.02.", "ddMM", false), "2902");
 }
 
+TEST(DatumsDarstellung, TextsThatDoNotFitComeBackUnchanged) {
+    DatumsDarstellung darstellung(datumsEinstellungen(".", "-", "TMJ"), 2014);
+    EXPECT_EQ(darstellung.datumVonOberflaeche("1.2.2014", "yyyyMMdd", false), "1.2.2014");
+    EXPECT_EQ(darstellung.datumZurOberflaeche("Februar", "yyyyMMdd", false), "Februar");
+    EXPECT_THROW(darstellung.datumVonOberflaeche("31.02.2014", "yyyyMMdd", false), std::out_of_range);
+}
+
 TEST(DatumsDarstellung, PartlyKnownDatesKeepTheirPlaceholders) {
     DatumsDarstellung darstellung(datumsEinstellungen(".", "-", "TMJ"), 2014);
     EXPECT_EQ(darstellung.datumVonOberflaeche("00.00.2014", "yyyyMMdd", true), "20140000");
