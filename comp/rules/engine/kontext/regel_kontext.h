@@ -81,6 +81,10 @@ public:
     RationalNumber teilTextZahl(const IIdentifier& feld, int anfang, int ende);
     Tagesnummer feldWertDatum(const Kombination& kombination, const std::string& text, const std::string& muster);
     Tagesnummer veranlagungszeitraumDatum() const;
+    // Start (completed towards the start) or end (towards the end) of a date
+    // range value; the field must have a date-range format.
+    Tagesnummer datumBereichAnfang(const IIdentifier& feld, const std::string& muster);
+    Tagesnummer datumBereichEnde(const IIdentifier& feld, const std::string& muster);
 
     // --- Conditions over lists of occurrence texts ---
     RegelStatus feldGefuellt(const Kombination& kombination, const std::string& liste);
@@ -197,6 +201,7 @@ private:
     void werteListe(const Kombination& kombination, const Texte& texte, Texte& werte);
     // Whether the values of the list are read as numbers, and whether a value is in the set.
     bool alsZahlen(const Texte& texte) const;
+    Tagesnummer datumBereichTeil(const IIdentifier& feld, const std::string& muster, bool anfang);
     bool inMenge(const IdentifierImpl& feld, bool zahlen, const std::set<std::string>& menge);
     template <typename Rumpf>
     RegelStatus mitZweiterListe(const Kombination& kombination, const std::set<std::string>& menge, Rumpf rumpf);
@@ -220,6 +225,11 @@ private:
     Lesestatus lesestatus;
     IMetaDataValidierung* meta;
 };
+
+// 0 when the date ranges of two of the occurrences overlap, else 2.
+RegelStatus zeitraeumeUeberschneidenSich(RegelKontext& kontext, const Kombination& kombination, const Texte& texte);
+RegelStatus zeitraeumeUeberschneidenSich(RegelKontext& kontext, const Kombination& kombination,
+                                         const std::string& liste);
 
 // Fills the relevance bit vector of a partial run with every level open.
 void relevanzEbenenVorbelegung(const RegelKontext& kontext, std::vector<bool>& ebenen);
