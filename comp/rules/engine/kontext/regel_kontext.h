@@ -85,6 +85,10 @@ public:
     // range value; the field must have a date-range format.
     Tagesnummer datumBereichAnfang(const IIdentifier& feld, const std::string& muster);
     Tagesnummer datumBereichEnde(const IIdentifier& feld, const std::string& muster);
+    // A partly known date completed towards the start ("01") or the end ("12",
+    // the last day); no date when the value is empty or no part is known.
+    Tagesnummer datumVervollstaendigt(const IIdentifier& feld, bool zumAnfang, int ohneWirkung,
+                                      const std::string& muster);
 
     // --- Conditions over lists of occurrence texts ---
     RegelStatus feldGefuellt(const Kombination& kombination, const std::string& liste);
@@ -140,6 +144,15 @@ public:
     RationalNumber zeilenAnzahl(const Kombination& kombination, const std::string& liste);
     RationalNumber maximum(const Kombination& kombination, const std::string& liste);
     RationalNumber minimum(const Kombination& kombination, const std::string& liste);
+    RationalNumber zeilenAnzahlMitMarkierung(const Kombination& kombination, const std::string& liste) {
+        return zeilenAnzahl(kombination, liste);
+    }
+    RationalNumber maximumMitMarkierung(const Kombination& kombination, const std::string& liste) {
+        return maximum(kombination, liste);
+    }
+    RationalNumber minimumMitMarkierung(const Kombination& kombination, const std::string& liste) {
+        return minimum(kombination, liste);
+    }
     static RationalNumber maximumVon(const std::set<RationalNumber>& zahlen);
     static RationalNumber minimumVon(const std::set<RationalNumber>& zahlen);
     RationalNumber indexNachEbene(int ebene) const;

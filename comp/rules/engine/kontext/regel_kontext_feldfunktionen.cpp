@@ -12,6 +12,7 @@
 #include "rules/engine/string_helpers.h"
 #include "rules/engine/validierungs_modus.h"
 #include "rules/formats/iface/datum_mit_muster.h"
+#include "rules/formats/iface/teilbekanntes_datum.h"
 #include "rules/formats/iface/format_definition.h"
 #include "rules/meta/iface/meta_data_validierung.h"
 
@@ -132,6 +133,7 @@ Tagesnummer RegelKontext::feldWertDatum(const Kombination& kombination, const st
         const boost::any& teilBekannt = format.getAttribut("TeilBekanntArt");
         const int* art = boost::any_cast<int>(&teilBekannt);
         if (art != nullptr && *art != 0) {
+            ergaenzeTeilbekanntesDatum(datum, DATUMSBEZUG_ANFANG);
             return zuTagesnummer(parseDatumErgaenzt(datum, DATUMSBEZUG_ANFANG, meta->getVZZahl()));
         }
     }

@@ -9,6 +9,8 @@
 #include "rules/engine/string_helpers.h"
 #include "rules/formats/format_definition_datum_bereich.h"
 #include "rules/formats/iface/datum_mit_muster.h"
+#include "rules/formats/iface/datumsbestandteil.h"
+#include "rules/formats/iface/teilbekanntes_datum.h"
 #include "rules/meta/iface/meta_data_validierung.h"
 
 namespace palvexrules_21_0 {
@@ -43,6 +45,7 @@ Tagesnummer RegelKontext::datumBereichTeil(const IIdentifier& feld, const std::s
     }
     const int teil = anfang ? 0 : 1;
     DatumMitMuster datum(bereichsTeil(wert, format.getTrenner(), teil), bereichsTeil(muster, format.getTrenner(), teil));
+    ergaenzeTeilbekanntesDatum(datum, anfang ? DATUMSBEZUG_ANFANG : DATUMSBEZUG_ENDE);
     return zuTagesnummer(
         parseDatumErgaenzt(datum, anfang ? DATUMSBEZUG_ANFANG : DATUMSBEZUG_ENDE, meta->getVZZahl()));
 }
@@ -53,6 +56,28 @@ Tagesnummer RegelKontext::datumBereichAnfang(const IIdentifier& feld, const std:
 
 Tagesnummer RegelKontext::datumBereichEnde(const IIdentifier& feld, const std::string& muster) {
     return datumBereichTeil(feld, muster, false);
+}
+
+Tagesnummer RegelKontext::datumVervollstaendigt(const IIdentifier& feld, bool zumAnfang, int,
+                                                const std::string& muster) {
+    const std::string wert = wertText(feld);
+    if (wert.empty()) {
+        return keinDatum();
+    }
+    DatumMitMuster datum(wert, muster);
+    bool einTeilBekannt = false;
+    for (const Datumsbestandteil* teil :
+         {&Datumsbestandteil::jahr(), &Datumsbestandteil::monat(), &Datumsbestandteil::tag()}) {
+        if (teil->istEnthaltenIn(muster) && !istUnbekannt(datum, *teil)) {
+            einTeilBekannt = true;
+        }
+    }
+    if (!einTeilBekannt) {
+        return keinDatum();
+    }
+    ergaenzeTeilbekanntesDatum(datum, zumAnfang ? DATUMSBEZUG_ANFANG : DATUMSBEZUG_ENDE);
+    return zuTagesnummer(
+        parseDatumErgaenzt(datum, zumAnfang ? DATUMSBEZUG_ANFANG : DATUMSBEZUG_ENDE, meta->getVZZahl()));
 }
 
 RegelStatus zeitraeumeUeberschneidenSich(RegelKontext& kontext, const Kombination& kombination, const Texte& texte) {

@@ -35,5 +35,17 @@ TEST(Zeitraeume, OverlapOfTheRangesOfSeveralFields) {
     }
 }
 
+TEST(Zeitraeume, CompletesPartlyKnownDates) {
+    KontextUmgebung umgebung({"D", "Leer"});
+    umgebung.fuelle("D", "00.02.2016");
+    umgebung.fuelle("Leer", "00.00.0000");
+    RegelKontext& k = umgebung.kontext();
+    const IdentifierImpl d("D", {1, 1, 1, 1}, -2);
+    EXPECT_EQ(zuDatum(k.datumVervollstaendigt(d, true, 0, "dd.MM.yyyy")), boost::gregorian::date(2016, 2, 1));
+    EXPECT_EQ(zuDatum(k.datumVervollstaendigt(d, false, 0, "dd.MM.yyyy")), boost::gregorian::date(2016, 2, 29));
+    EXPECT_TRUE(istKeinDatum(k.datumVervollstaendigt(IdentifierImpl("Leer", {1, 1, 1, 1}, -2), true, 0, "dd.MM.yyyy")));
+    EXPECT_TRUE(istKeinDatum(k.datumVervollstaendigt(IdentifierImpl("D", {1, 1, 1, 2}, -2), true, 0, "dd.MM.yyyy")));
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0
