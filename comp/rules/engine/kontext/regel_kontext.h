@@ -123,6 +123,16 @@ public:
     bool vorherigeZeileLeer(const Kombination& kombination, const Texte& texte);
     // 1 when the filled rows are exactly 1..n.
     RegelStatus zeilenLueckenlos(const Kombination& kombination, const std::string& liste);
+    // 0 when the current row equals an earlier one in every listed field, 1
+    // when they agree where both are filled, else 2. The rule keeps the two
+    // row sets and the cache flag for its whole evaluation.
+    RegelStatus zeilenDoppelt(const Kombination& kombination, const std::string& liste, std::set<int>& gleicheZeilen,
+                              std::set<int>& teilweiseGleicheZeilen, bool& berechnet);
+    // The values of the listed fields in row zeile: numbers for number fields,
+    // texts for the others, each with a present flag.
+    void zeilenWerte(int zeile, const Kombination& kombination, const Texte& texte,
+                     std::vector<std::pair<std::string, bool>>& textWerte,
+                     std::vector<std::pair<RationalNumber, bool>>& zahlWerte);
 
     // --- Containers ---
     // form sheet a and USB b; 0 stands for any.
@@ -243,6 +253,14 @@ private:
 RegelStatus zeitraeumeUeberschneidenSich(RegelKontext& kontext, const Kombination& kombination, const Texte& texte);
 RegelStatus zeitraeumeUeberschneidenSich(RegelKontext& kontext, const Kombination& kombination,
                                          const std::string& liste);
+
+// Compares two rows of optional values: 2 when a position is filled in one
+// row only, or the values differ, or no position is filled in either; else 0
+// when every position is filled in both, else 1.
+RegelStatus zeilenGleich(const std::vector<std::pair<std::string, bool>>& textA,
+                         const std::vector<std::pair<std::string, bool>>& textB,
+                         const std::vector<std::pair<RationalNumber, bool>>& zahlA,
+                         const std::vector<std::pair<RationalNumber, bool>>& zahlB);
 
 // Fills the relevance bit vector of a partial run with every level open.
 void relevanzEbenenVorbelegung(const RegelKontext& kontext, std::vector<bool>& ebenen);

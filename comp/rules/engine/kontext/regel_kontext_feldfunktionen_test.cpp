@@ -256,5 +256,32 @@ TEST(Zeilen, RowOrderAndGaps) {
     EXPECT_EQ(k.zeilenNichtAufsteigend({-2, 1, 1, 1, 4}, "Z@-2@1@1@1@z"), GILT_NICHT);  // row 4 is empty
 }
 
+TEST(Zeilen, RepeatedRows) {
+    KontextUmgebung umgebung({"Name", "Betrag"});
+    umgebung.meta.felder["Name"].maxZeile = 9;
+    const struct {
+        int zeile;
+        const char* name;
+        const char* betrag;
+    } zeilen[] = {{1, "a", "1"}, {2, "a", "1"}, {3, "b", nullptr}, {4, "b", nullptr}, {5, "c", "2"}};
+    for (const auto& zeile : zeilen) {
+        umgebung.fuelle("Name", zeile.name, {1, 1, 1, zeile.zeile});
+        if (zeile.betrag != nullptr) {
+            umgebung.fuelle("Betrag", zeile.betrag, {1, 1, 1, zeile.zeile});
+        }
+    }
+    RegelKontext& k = umgebung.kontext();
+    std::set<int> gleich, teilweise;
+    bool berechnet = false;
+    const auto doppelt = [&](int zeile) {
+        return k.zeilenDoppelt({-2, 1, 1, 1, zeile}, "Name@-2@1@1@1@z,Betrag@-2@1@1@1@z", gleich, teilweise, berechnet);
+    };
+    EXPECT_EQ(doppelt(2), GILT);
+    EXPECT_EQ(doppelt(1), GILT);
+    EXPECT_EQ(doppelt(3), GILT_MIT_LEERWERT);
+    EXPECT_EQ(doppelt(5), GILT_NICHT);
+    EXPECT_EQ(gleich, (std::set<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0

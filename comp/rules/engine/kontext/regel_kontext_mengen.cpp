@@ -1,11 +1,14 @@
 // Membership of list values in sets, and the row comparisons of multi-row fields.
 
+#include <algorithm>
+
 #include "rules/engine/kontext/feld_muster.h"
 #include "rules/engine/kontext/regel_kontext.h"
 #include "rules/engine/run/format_suche.h"
 #include "rules/engine/run/laufzustand.h"
 #include "rules/engine/string_helpers.h"
 #include "rules/formats/iface/format_definition.h"
+#include "rules/meta/iface/meta_data_validierung.h"
 
 namespace palvexrules_21_0 {
 
@@ -165,6 +168,99 @@ RegelStatus RegelKontext::zeilenLueckenlos(const Kombination& kombination, const
         }
     }
     return !zeilen.empty() && *zeilen.rbegin() == static_cast<int>(zeilen.size()) ? GILT_MIT_LEERWERT : GILT_NICHT;
+}
+
+void RegelKontext::zeilenWerte(int zeile, const Kombination& kombination, const Texte& texte,
+                               std::vector<std::pair<std::string, bool>>& textWerte,
+                               std::vector<std::pair<RationalNumber, bool>>& zahlWerte) {
+    for (const std::string& text : texte) {
+        FeldMuster muster(text, kombination);
+        muster.setLetzteEbene(zeile);
+        const IdentifierImpl feld = muster.untergrenzenIdentifier();
+        const int status = feldStatus(feld);
+        if (status == FELD_UNBRAUCHBAR) {
+            textWerte.clear();
+            return;
+        }
+        const bool vorhanden = status == FELD_MIT_WERT;
+        if (formatDefinitionDesFeldes(*meta, feld.getName()).getTyp() == FormatTyp::Zahl) {
+            zahlWerte.emplace_back(vorhanden ? wertZahl(feld) : RationalNumber(0), vorhanden);
+        } else {
+            textWerte.emplace_back(vorhanden ? wertText(feld) : std::string(), vorhanden);
+        }
+    }
+}
+
+RegelStatus zeilenGleich(const std::vector<std::pair<std::string, bool>>& textA,
+                         const std::vector<std::pair<std::string, bool>>& textB,
+                         const std::vector<std::pair<RationalNumber, bool>>& zahlA,
+                         const std::vector<std::pair<RationalNumber, bool>>& zahlB) {
+    if (textA.size() != textB.size() || zahlA.size() != zahlB.size()) {
+        return GILT_NICHT;
+    }
+    std::size_t beideLeer = 0;
+    for (std::size_t i = 0; i < textA.size(); ++i) {
+        if (!textA[i].second && !textB[i].second) {
+            ++beideLeer;
+        } else if (textA[i].second != textB[i].second || textA[i].first != textB[i].first) {
+            return GILT_NICHT;
+        }
+    }
+    for (std::size_t i = 0; i < zahlA.size(); ++i) {
+        if (!zahlA[i].second && !zahlB[i].second) {
+            ++beideLeer;
+        } else if (zahlA[i].second != zahlB[i].second || !(zahlA[i].first == zahlB[i].first)) {
+            return GILT_NICHT;
+        }
+    }
+    const std::size_t positionen = textA.size() + zahlA.size();
+    if (beideLeer == positionen) {
+        return GILT_NICHT;
+    }
+    return beideLeer == 0 ? GILT : GILT_MIT_LEERWERT;
+}
+
+RegelStatus RegelKontext::zeilenDoppelt(const Kombination& kombination, const std::string& liste,
+                                        std::set<int>& gleicheZeilen, std::set<int>& teilweiseGleicheZeilen,
+                                        bool& berechnet) {
+    const Texte texte = teileListe(liste);
+    if (texte.empty()) {
+        return GILT_NICHT;
+    }
+    const FeldMuster erstes(texte.front(), kombination);
+    if (!berechnet) {
+        berechnet = true;
+        struct Zeile {
+            int nummer;
+            std::vector<std::pair<std::string, bool>> texte;
+            std::vector<std::pair<RationalNumber, bool>> zahlen;
+        };
+        std::vector<Zeile> frueher;
+        const long letzte = std::min<long>(laufzustand->getMaxLetzterIndex(), meta->getMaxZeile(erstes.getName()));
+        for (int zeile = 1; zeile <= letzte; ++zeile) {
+            Zeile aktuell{zeile, {}, {}};
+            zeilenWerte(zeile, kombination, texte, aktuell.texte, aktuell.zahlen);
+            for (const Zeile& vorher : frueher) {
+                const RegelStatus gleich = zeilenGleich(vorher.texte, aktuell.texte, vorher.zahlen, aktuell.zahlen);
+                if (gleich == GILT) {
+                    gleicheZeilen.insert({vorher.nummer, zeile});
+                } else if (gleich == GILT_MIT_LEERWERT) {
+                    teilweiseGleicheZeilen.insert({vorher.nummer, zeile});
+                }
+            }
+            const auto gefuellt = [](const auto& wert) { return wert.second; };
+            if (std::any_of(aktuell.texte.begin(), aktuell.texte.end(), gefuellt) ||
+                std::any_of(aktuell.zahlen.begin(), aktuell.zahlen.end(), gefuellt)) {
+                frueher.push_back(aktuell);
+            }
+        }
+        lesestatus.loesche();
+    }
+    const int aktuelleZeile = erstes.getAnzahlPositionen() == 0 ? 0 : erstes.getUntergrenzen().back();
+    if (gleicheZeilen.count(aktuelleZeile) != 0) {
+        return GILT;
+    }
+    return teilweiseGleicheZeilen.count(aktuelleZeile) != 0 ? GILT_MIT_LEERWERT : GILT_NICHT;
 }
 
 }  // namespace palvexrules_21_0
