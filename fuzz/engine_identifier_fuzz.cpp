@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the identifier text forms: the bracket form of a
-// field specification and the "@"-separated rule form, then compares and
+// field description and the "@"-separated rule form, then compares and
 // matches what they produced.
 
 #include <cstddef>

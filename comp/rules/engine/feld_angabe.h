@@ -1,5 +1,5 @@
 #pragma once
-// A field specification with open positions, used by the mandatory-field
+// A field description with open positions, used by the mandatory-field
 // descriptions: written as Name[USB][i,j,...] or Name[i,j,...].
 
 #include <set>
