@@ -285,3 +285,39 @@ TEST(Zeilen, RepeatedRows) {
 
 }  // namespace
 }  // namespace palvexrules_21_0
+
+namespace palvexrules_21_0 {
+namespace {
+
+TEST(Relevanz, LevelsLeftOpenByThePartialRun) {
+    KontextUmgebung leer({"A"});
+    std::vector<bool> ebenen;
+    relevanzEbenenVorbelegung(leer.kontext(), ebenen);
+    EXPECT_EQ(ebenen, std::vector<bool>(3, true));
+
+    KontextUmgebung vier({"A"});
+    vier.meta.felder["A"].pfadeUndMaxIndices.back().second = 5;  // many rows
+    vier.relevant({IdentifierImpl("A", {1, 1, 1, 2}, -2)});
+    ebenen.clear();
+    relevanzEbenenVorbelegung(vier.kontext(), ebenen);
+    EXPECT_EQ(ebenen.size(), 5u);
+    // The given row closes the last level; levels of one instance stay open.
+    EXPECT_EQ(*vier.kontext().getRelevanzEbenen(), (std::vector<bool>{true, true, true, true, false}));
+}
+
+TEST(Relevanz, PartialRunReadsOnlyRelevantOccurrences) {
+    KontextUmgebung umgebung({"A", "B"});
+    umgebung.fuelle("A", "1");
+    umgebung.fuelle("B", "2");
+    umgebung.relevant({IdentifierImpl("A", {1, 1, 1, 1}, -2)});
+    RegelKontext& k = umgebung.kontext();
+    EXPECT_EQ(k.getAktuelleRegel(), "pflichtFeldPruefung");
+    EXPECT_EQ(k.feldStatus(IdentifierImpl("A", {1, 1, 1, 1}, -2)), FELD_MIT_WERT);
+    EXPECT_EQ(k.feldStatus(IdentifierImpl("B", {1, 1, 1, 1}, -2)), FELD_UNBRAUCHBAR);
+    EXPECT_EQ(k.feldLeer(umgebung.kombination, "B@-2@1@1@1@1"), GILT_NICHT);
+    EXPECT_EQ(k.bereichAnzahl("Anmeldungssteuern", -2), RationalNumber(0));
+    EXPECT_TRUE(k.getLesestatus().isUnbrauchbarGelesen());
+}
+
+}  // namespace
+}  // namespace palvexrules_21_0
