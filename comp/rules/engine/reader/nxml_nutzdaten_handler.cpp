@@ -196,7 +196,7 @@ void NXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const, co
             logger->info("Zusatzdaten-Name: " + zusatzdatenName);
             logger->info("Zusatzdaten-Wert: " + wert);
             zusatzdaten->emplace(zusatzdatenName, wert);
-        } else if (!pfad.empty()) {
+        } else {
             fuegeFeldHinzu(wert);
         }
     }
