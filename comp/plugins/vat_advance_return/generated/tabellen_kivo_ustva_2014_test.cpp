@@ -68,7 +68,9 @@ TEST(TabellenTest, ContainerTableListsParentsBeforeChildren) {
     for (const auto* zeile = containerTabelle(); zeile->pfad != nullptr; ++zeile, ++anzahl) {
         const std::string pfad = zeile->pfad;
         const std::string eltern = pfad.substr(0, pfad.rfind('/'));
-        if (!eltern.empty()) EXPECT_EQ(gesehen.count(eltern), 1u) << pfad;
+        if (!eltern.empty()) {
+            EXPECT_EQ(gesehen.count(eltern), 1u) << pfad;
+        }
         gesehen.insert(pfad);
         EXPECT_EQ(zeile->maxIndex, 1);
         EXPECT_EQ(zeile->maxUsb, -1);
