@@ -149,6 +149,19 @@ void MetaDatenartVZApp::leseContainer(const ContainerZeile* tabelle) {
     }
 }
 
+MetaDatenartVZApp::Einordnung MetaDatenartVZApp::ordneEin(const std::string& art,
+                                                       const std::string& pfad,
+                                                       bool schonDefiniert) const {
+    MetaVordruck* vordruck = getVordruckUeberName(ersterPfadteil(pfad));
+    if (vordruck == nullptr) tabellenFehler(art, pfad, "liegt auf keinem Vordruck.");
+    auto container = containerNachPfad.find(pfadOhneLetztenTeil(pfad));
+    if (container == containerNachPfad.end()) {
+        tabellenFehler(art, pfad, "liegt in keinem definierten Container.");
+    }
+    if (schonDefiniert) tabellenFehler(art, pfad, "ist mehrfach definiert.");
+    return {vordruck, container->second.get()};
+}
+
 std::unique_ptr<MetaFeld> MetaDatenartVZApp::leseFeld(const FeldTabellenZeile& zeile,
                                                       const MetaVordruck* vordruck) const {
     const std::string pfad = zeile.pfadName;
@@ -189,13 +202,8 @@ void MetaDatenartVZApp::leseFelder(const FeldTabellenZeile* const* feldTabellen)
             const std::string pfad = zeile->pfadName;
             const std::string uniqueName = text(zeile->uniqueName);
             const std::string vordruckName = ersterPfadteil(pfad);
-            MetaVordruck* vordruck = getVordruckUeberName(vordruckName);
-            if (vordruck == nullptr) tabellenFehler("Feld", pfad, "liegt auf keinem Vordruck.");
-            auto container = containerNachPfad.find(pfadOhneLetztenTeil(pfad));
-            if (container == containerNachPfad.end()) {
-                tabellenFehler("Feld", pfad, "liegt in keinem definierten Container.");
-            }
-            if (felderNachPfad.count(pfad) != 0) tabellenFehler("Feld", pfad, "ist mehrfach definiert.");
+            const Einordnung ort = ordneEin("Feld", pfad, felderNachPfad.count(pfad) != 0);
+            MetaVordruck* vordruck = ort.vordruck;
 
             std::unique_ptr<MetaFeld> neu = leseFeld(*zeile, vordruck);
             MetaFeld* feld = neu.get();
@@ -204,7 +212,7 @@ void MetaDatenartVZApp::leseFelder(const FeldTabellenZeile* const* feldTabellen)
             vordruck->addFeld(feld);
             felderNachName[uniqueName] = feld;
             if (feldnamenEindeutig) pfadNachFeldname.emplace(uniqueName, pfad);
-            container->second->addFeld(feld);
+            ort.container->addFeld(feld);
             if ((zeile->pflichtFlag & 0xFF) != 0) {
                 pflichtfeldSchluessel.insert(FeldSchluessel(uniqueName, 0, 0));
                 pflichtfelder.push_back(feld);
@@ -279,20 +287,14 @@ void MetaDatenartVZApp::leseRegeln(const RegelTabellenZeile* const* regelTabelle
          tabelle != nullptr && *tabelle != nullptr; ++tabelle) {
         for (const RegelTabellenZeile* zeile = *tabelle; zeile->pfad != nullptr; ++zeile) {
             const std::string pfad = zeile->pfad;
-            MetaVordruck* vordruck = getVordruckUeberName(ersterPfadteil(pfad));
-            if (vordruck == nullptr) tabellenFehler("Regel", pfad, "liegt auf keinem Vordruck.");
-            auto container = containerNachPfad.find(pfadOhneLetztenTeil(pfad));
-            if (container == containerNachPfad.end()) {
-                tabellenFehler("Regel", pfad, "liegt in keinem definierten Container.");
-            }
-            if (regelnNachPfad.count(pfad) != 0) tabellenFehler("Regel", pfad, "ist mehrfach definiert.");
+            const Einordnung ort = ordneEin("Regel", pfad, regelnNachPfad.count(pfad) != 0);
 
-            std::unique_ptr<MetaRegel> neu = leseRegel(*zeile, vordruck);
+            std::unique_ptr<MetaRegel> neu = leseRegel(*zeile, ort.vordruck);
             MetaRegel* regel = neu.get();
             regelnNachPfad.emplace(pfad, std::move(neu));
             regelnNachName[regel->getName()] = regel;
-            vordruck->addRegel(regel);
-            container->second->addRegel(regel);
+            ort.vordruck->addRegel(regel);
+            ort.container->addRegel(regel);
         }
     }
 }

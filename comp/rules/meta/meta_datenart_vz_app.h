@@ -105,6 +105,13 @@ public:
     void ergaenzeAdditivPflichtmengen(const IdentifierMenge& b, long usb, IdentifierMenge& ziel) const;
 
 private:
+    // The form page and container of a field or rule path.
+    struct Einordnung {
+        MetaVordruck* vordruck;
+        MetaContainer* container;
+    };
+    // Refuses a path whose page or container is missing, or that is schonDefiniert.
+    Einordnung ordneEin(const std::string& art, const std::string& pfad, bool schonDefiniert) const;
     void leseContainer(const ContainerZeile* containerTabelle);
     void leseFelder(const FeldTabellenZeile* const* feldTabellen);
     std::unique_ptr<MetaFeld> leseFeld(const FeldTabellenZeile& zeile, const MetaVordruck* vordruck) const;
