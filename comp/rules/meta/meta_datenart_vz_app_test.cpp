@@ -246,5 +246,36 @@ TEST(MetaDatenartVZAppTest, RuleRowsBecomeRulesOfTheirPageAndContainer) {
     }
 }
 
+TEST(MetaDatenartVZAppTest, RefusesRuleRowsWithoutPageOrContainerAndRepeatedRulePaths) {
+    const FeldTabellenZeile felder[] = {endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const RegelTabellenZeile ende = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    const char* const leer[] = {nullptr};
+    struct Fall {
+        std::vector<RegelTabellenZeile> regeln;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {{{"R", "/Z/R", nullptr, "1", "", "", nullptr, nullptr, ""}, ende},
+         "Fehler bei der Erzeugung der Metadaten: Regel '/Z/R' liegt auf keinem Vordruck."},
+        {{{"R", "/A/C/R", nullptr, "1", "", "", nullptr, nullptr, ""}, ende},
+         "Fehler bei der Erzeugung der Metadaten: Regel '/A/C/R' liegt in keinem definierten Container."},
+        {{{"R", "/A/B/R", nullptr, "1", "", "", nullptr, nullptr, ""},
+          {"S", "/A/B/R", nullptr, "2", "", "", nullptr, nullptr, ""},
+          ende},
+         "Fehler bei der Erzeugung der Metadaten: Regel '/A/B/R' ist mehrfach definiert."},
+    };
+    for (const Fall& fall : faelle) {
+        const RegelTabellenZeile* const regelTabellen[] = {fall.regeln.data(), nullptr};
+        try {
+            MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, regelTabellen, zweiEbenen, leer,
+                                  nullptr, leer, false, nullptr, false, false);
+            ADD_FAILURE() << "accepted: " << fall.text;
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), fall.text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0
