@@ -84,7 +84,8 @@ public:
     void Svz_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>& indices);
 
 private:
-    const int jahr = 2014;
+    // The form's identity, carried as generated code carries it; no operation reads it.
+    [[maybe_unused]] const int jahr = 2014;
     const std::string jahrText = "2014";
     const std::string applikation = "kivo";
     const std::string formularFamilie = "ustva";

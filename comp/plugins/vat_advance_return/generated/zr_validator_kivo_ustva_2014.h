@@ -54,7 +54,8 @@ private:
     // The run itself; unexpected exceptions are logged and passed on.
     void fuehreAus(const Lauf& lauf, palvexrules_21_0::IDaten& daten, palvexrules_21_0::IErgebnis& ergebnis);
 
-    const int jahr = 2014;
+    // The form's identity, carried as generated code carries it; no operation reads it.
+    [[maybe_unused]] const int jahr = 2014;
     const std::string jahrText = "2014";
     const std::string applikation = "kivo";
     const std::string formularFamilie = "ustva";
