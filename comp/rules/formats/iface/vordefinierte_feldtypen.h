@@ -23,30 +23,32 @@ struct VordefinierteFeldtypen {
     static inline const std::string UStIdNr = "UStIdNr";
 };
 
+// Constant-initialised texts, so that they are in place before any dynamic
+// initialisation of any file, including one that checks during its own.
 struct VerifierKonstanten {
     // Read by the day-month-year date verifier.
-    static inline const std::string monateMit30Tagen = "04,06,09,11";
+    static constexpr const char* monateMit30Tagen = "04,06,09,11";
 
     // The 13-digit stored form of a tax number: two, two, a zero, eight.
-    static inline const std::string steuernummerInternMuster = "([0-9]{2})([0-9]{2})0[0-9]{8}";
+    static constexpr const char* steuernummerInternMuster = "([0-9]{2})([0-9]{2})0[0-9]{8}";
     // Between a display tax number and its two-digit state number.
-    static inline const std::string steuernummerLandTrenner = "@";
+    static constexpr const char* steuernummerLandTrenner = "@";
     // The first four digits of a stored tax number.
     static constexpr int bundesfinanzamtsnummerLaenge = 4;
 
     // Messages of the tax-number verifier, one per result and one for a
     // display form that cannot be converted.
-    static inline const std::string steuernummerMeldung1001 =
+    static constexpr const char* steuernummerMeldung1001 =
         "Feld '$%1$': Sie haben eine ung\xFCltige Steuernummer angegeben.";
-    static inline const std::string steuernummerMeldung1002 = steuernummerMeldung1001;
-    static inline const std::string steuernummerMeldung1003 = steuernummerMeldung1001;
-    static inline const std::string steuernummerMeldung1004 = steuernummerMeldung1001;
-    static inline const std::string steuernummerMeldung1005 = steuernummerMeldung1001;
-    static inline const std::string steuernummerKonvertierungsMeldung = steuernummerMeldung1001;
+    static constexpr const char* steuernummerMeldung1002 = steuernummerMeldung1001;
+    static constexpr const char* steuernummerMeldung1003 = steuernummerMeldung1001;
+    static constexpr const char* steuernummerMeldung1004 = steuernummerMeldung1001;
+    static constexpr const char* steuernummerMeldung1005 = steuernummerMeldung1001;
+    static constexpr const char* steuernummerKonvertierungsMeldung = steuernummerMeldung1001;
 
     // A tax identification number: eleven digits, matched as a whole.
-    static inline const std::string idNrMuster = "[0-9]{11}";
-    // idNrMuster compiled once.
+    static constexpr const char* idNrMuster = "[0-9]{11}";
+    // idNrMuster compiled once, on first use.
     static const boost::xpressive::sregex& idNrRegex();
 };
 

@@ -3,17 +3,12 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/vordefinierte_feldtypen.h"
 
 namespace palvexrules_21_0 {
 
 namespace xp = boost::xpressive;
 using Ids = IFeldtypVordefiniertFehlerIds;
-
-namespace {
-
-const char* const monateMitDreissigTagen = "04,06,09,11";
-
-}  // namespace
 
 const DatumTTMMJJVerifier* DatumTTMMJJVerifier::getInstance() {
     static const DatumTTMMJJVerifier instanz;
@@ -37,7 +32,7 @@ int DatumTTMMJJVerifier::pruefe(const std::string& wert, const IDefdatenSteuernu
         if (tag >= "30" || (tag == "29" && jahr % 4 != 0)) {
             return Ids::DATUM_UNGUELTIG;
         }
-    } else if (std::string(monateMitDreissigTagen).find(monat) != std::string::npos) {
+    } else if (std::string(VerifierKonstanten::monateMit30Tagen).find(monat) != std::string::npos) {
         if (tag >= "31") {
             return Ids::DATUM_UNGUELTIG;
         }

@@ -3,6 +3,7 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/vordefinierte_feldtypen.h"
 
 namespace palvexrules_21_0 {
 
@@ -11,14 +12,9 @@ using Ids = IFeldtypVordefiniertFehlerIds;
 
 namespace {
 
-const xp::sregex& elfZiffern() {
-    static const xp::sregex muster = xp::sregex::compile("[0-9]{11}");
-    return muster;
-}
-
-// Compiled when the library is loaded; checks still ask elfZiffern(), which
+// Compiled when the library is loaded; checks still ask idNrRegex(), which
 // is safe even from the static initialisation of another file.
-const xp::sregex& elfZiffernBeimLaden = elfZiffern();
+const xp::sregex& elfZiffernBeimLaden = VerifierKonstanten::idNrRegex();
 
 // Among the first ten digits exactly one digit occurs twice and none more
 // often: exactly one pair of equal digits.
@@ -61,7 +57,7 @@ int IdNrVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (wert.size() != 11) {
         return Ids::IDNR_LAENGE_FALSCH;
     }
-    if (!xp::regex_match(wert, elfZiffern())) {
+    if (!xp::regex_match(wert, VerifierKonstanten::idNrRegex())) {
         return Ids::IDNR_KEINE_ZIFFERN;
     }
     if (!erfuelltWiederholungsregel(wert)) {

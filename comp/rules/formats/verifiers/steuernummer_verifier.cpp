@@ -7,6 +7,7 @@
 
 #include "rules/engine/iface/defdaten_steuernummer.h"
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/vordefinierte_feldtypen.h"
 #include "rules/formats/verifiers/steuernummer_pruefziffer.h"
 
 namespace palvexrules_21_0 {
@@ -16,14 +17,14 @@ using Ids = IFeldtypVordefiniertFehlerIds;
 
 namespace {
 
-const char* const ungueltigeSteuernummer =
-    "Feld '$%1$': Sie haben eine ung\xFCltige Steuernummer angegeben.";
+const char* const ungueltigeSteuernummer = VerifierKonstanten::steuernummerKonvertierungsMeldung;
 const char* const nurGueltigeKonvertieren = "Konvertiere nur g\xFCltige Steuernummmern.";
-const char* const trennerBundesland = "@";
+const char* const trennerBundesland = VerifierKonstanten::steuernummerLandTrenner;
 
 // Thirteen digits whose fifth is 0; groups: state, rest of the tax office.
 const xp::sregex& gespeicherteForm() {
-    static const xp::sregex muster = xp::sregex::compile("([0-9]{2})([0-9]{2})0[0-9]{8}");
+    static const xp::sregex muster =
+        xp::sregex::compile(VerifierKonstanten::steuernummerInternMuster);
     return muster;
 }
 
@@ -234,7 +235,9 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(
         }
         // The state number supplies the office digits that the display omits.
         const std::string landText = std::to_string(landNummer);
-        const std::size_t ausLand = stellenFinanzamt < 4 ? 4 - stellenFinanzamt : 0;
+        const int amtLaenge = VerifierKonstanten::bundesfinanzamtsnummerLaenge;
+        const std::size_t ausLand =
+            stellenFinanzamt < amtLaenge ? static_cast<std::size_t>(amtLaenge - stellenFinanzamt) : 0;
         const std::string gespeichert = landText.substr(0, ausLand) + treffer[1].str() + "0" +
                                         treffer[2].str() + treffer[3].str() + treffer[4].str();
         return {gespeichert, std::string()};
