@@ -165,6 +165,87 @@ TEST(MetaKivoUstva2014Test, FieldMetaAnswersItsOwnKeys) {
     EXPECT_EQ(boost::any_cast<int>(feld("Zeitraum")->getWert("MaxLaenge")), 2);
 }
 
+TEST(MetaKivoUstva2014Test, EveryContainerHoldsItsChildrenAndFields) {
+    struct Fall {
+        std::string pfad;
+        std::size_t unterContainer;
+        std::size_t felder;
+    };
+    const std::string steuerfall = "/Anmeldungssteuern/Steuerfall";
+    const Fall faelle[] = {
+        {"/Anmeldungssteuern", 2, 1},
+        {"/Anmeldungssteuern/DatenLieferant", 0, 6},
+        {steuerfall, 6, 0},
+        {steuerfall + "/Berater", 0, 19},
+        {steuerfall + "/Mandant", 0, 4},
+        {steuerfall + "/Unternehmer", 0, 19},
+        {steuerfall + "/Umsatzsteuervoranmeldung", 0, 53},
+        {steuerfall + "/Dauerfristverlaengerung", 0, 3},
+        {steuerfall + "/Umsatzsteuersondervorauszahlung", 0, 7},
+    };
+    for (const Fall& fall : faelle) {
+        const auto* container =
+            boost::any_cast<const IMetaContainer*>(meta().getWertParams("MetaContainer", {fall.pfad}));
+        ASSERT_NE(container, nullptr) << fall.pfad;
+        EXPECT_EQ(boost::any_cast<std::string>(container->getWert("PfadName")), fall.pfad);
+        EXPECT_EQ(container->getName(), fall.pfad.substr(fall.pfad.rfind('/') + 1));
+        EXPECT_EQ(boost::any_cast<long>(container->getWert("MaxIndex")), 1) << fall.pfad;
+        EXPECT_TRUE(container->getWert("MaxUSB").empty()) << fall.pfad;
+        EXPECT_EQ(boost::any_cast<const IMetaFeld*>(container->getWert("USBIndexFeld")), nullptr);
+        EXPECT_EQ(boost::any_cast<const std::vector<const IMetaContainer*>&>(container->getWert("ContainerListe")).size(),
+                  fall.unterContainer)
+            << fall.pfad;
+        const auto& felder = boost::any_cast<const std::vector<const IMetaFeld*>&>(container->getWert("FelderListe"));
+        EXPECT_EQ(felder.size(), fall.felder) << fall.pfad;
+        for (const IMetaFeld* f : felder) {
+            EXPECT_EQ(boost::any_cast<std::string>(f->getWert("PfadName")), fall.pfad + "/" + f->getName());
+        }
+    }
+}
+
+TEST(MetaKivoUstva2014Test, FieldsAnswerTheirFormatRowsAttributes) {
+    struct Fall {
+        std::string feld;
+        std::string feldtyp;
+        int minLaenge;
+        int maxLaenge;
+    };
+    const Fall faelle[] = {
+        {"PLZ_2", "String", 1, 12},  // the data supplier's postal code: any text
+        {"PLZ_0", "String", 1, 5},
+        {"Name_2", "String", 1, 45},
+        {"Kz09_0", "String", 5, 95},
+        {"Kz09_2", "String", 5, 95},
+        {"Kz38", "GeldBetragOhneCent", 1, 13},
+        {"Kz81", "GeldBetragOhneCent", 1, 14},
+        {"Kz39", "GeldBetragMitCent", 4, 14},
+        {"Kz83", "GeldBetragMitCent", 4, 15},
+        {"Zeitraum", "Enumeration", 2, 2},
+        {"Steuernummer_1", "Steuernummer", 13, 13},  // a predefined type answers its type name
+    };
+    for (const Fall& fall : faelle) {
+        const IMetaFeld& f = *feld(fall.feld);
+        EXPECT_EQ(boost::any_cast<std::string>(f.getWert("Feldtyp")), fall.feldtyp) << fall.feld;
+        EXPECT_EQ(boost::any_cast<int>(f.getWert("MinLaenge")), fall.minLaenge) << fall.feld;
+        EXPECT_EQ(boost::any_cast<int>(f.getWert("MaxLaenge")), fall.maxLaenge) << fall.feld;
+    }
+    // Only the two amounts of the special prepayment and its deduction refuse a minus sign.
+    for (const char* ohneVorzeichen : {"Kz38", "Kz39"}) {
+        EXPECT_FALSE(boost::any_cast<bool>(feld(ohneVorzeichen)->getWert("Vorzeichen"))) << ohneVorzeichen;
+    }
+    for (const char* mitVorzeichen : {"Kz81", "Kz83", "Kz21", "Kz98"}) {
+        EXPECT_TRUE(boost::any_cast<bool>(feld(mitVorzeichen)->getWert("Vorzeichen"))) << mitVorzeichen;
+    }
+    EXPECT_EQ(boost::any_cast<std::string>(feld("PLZ_0")->getWert("Muster")), "[0-9]+");
+    EXPECT_TRUE(feld("PLZ_2")->getWert("Muster").empty());
+    EXPECT_EQ(boost::any_cast<std::string>(feld("Hausnummer_1")->getWert("Muster")), "\\d+");
+    EXPECT_EQ(boost::any_cast<std::string>(feld("Kz09_0")->getWert("Fehlertext")),
+              "Die Eingaben im Feld '$Feld$' entsprechen nicht den Vorgaben. ");
+    EXPECT_EQ(boost::any_cast<std::string>(feld("Kz09_1")->getWert("Fehlertext")),
+              "Die Eingaben im Feld '$Feld$' entsprechen nicht den Vorgaben.");
+    EXPECT_EQ(boost::any_cast<std::string>(feld("Kz10_1")->getWert("WertWahr")), "1");
+}
+
 std::set<std::string> namenDer(const std::set<FeldSchluessel>& schluessel) {
     std::set<std::string> namen;
     for (const FeldSchluessel& s : schluessel) namen.insert(s.getName());
