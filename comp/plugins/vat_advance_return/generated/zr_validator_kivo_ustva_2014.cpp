@@ -1,6 +1,7 @@
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 
 #include <exception>
+#include <stdexcept>
 
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "rules/meta/meta_data_validierung_intern.h"
@@ -24,7 +25,14 @@ struct ZRValidator_kivo_ustva_2014::Lauf {
     bool checkAll;  // false: only the rules of felder
 };
 
-ZRValidator_kivo_ustva_2014::ZRValidator_kivo_ustva_2014() : feldData(getFeldData()) {}
+ZRValidator_kivo_ustva_2014::ZRValidator_kivo_ustva_2014() : ZRValidator_kivo_ustva_2014(getMetaInstanz) {}
+
+ZRValidator_kivo_ustva_2014::ZRValidator_kivo_ustva_2014(MetaQuelle metaQuelle)
+    : feldData(getFeldData()), metaQuelle(metaQuelle) {
+    if (metaQuelle == nullptr) {
+        throw std::invalid_argument("Keine Quelle der Metadaten angegeben.");
+    }
+}
 
 ZRValidator_kivo_ustva_2014::~ZRValidator_kivo_ustva_2014() = default;
 
@@ -32,7 +40,7 @@ void ZRValidator_kivo_ustva_2014::initialisiere() {
     if (initialisiert) {
         return;
     }
-    Meta_kivo_ustva_2014* metaDaten = getMetaInstanz();
+    Meta_kivo_ustva_2014* metaDaten = metaQuelle();
     IMetaDataValidierung* view = metaDaten->getMetaDataValidierung();
     regeln = std::make_unique<R_kivo_ustva_2014>(metaDaten);
     meta = metaDaten;

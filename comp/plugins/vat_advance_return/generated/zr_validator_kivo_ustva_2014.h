@@ -22,9 +22,15 @@ class Meta_kivo_ustva_2014;
 
 class ZRValidator_kivo_ustva_2014 : public palvexrules_21_0::IZRValidator {
 public:
+    // Where the lazy set-up takes the form's meta data from.
+    using MetaQuelle = Meta_kivo_ustva_2014* (*)();
+
     // Builds all format definitions of the form; meta data and dispatcher
     // follow on the first check or meta-data query.
     ZRValidator_kivo_ustva_2014();
+    // The same with another source of the meta data, so that a failing
+    // set-up can be shown.
+    explicit ZRValidator_kivo_ustva_2014(MetaQuelle metaQuelle);
     ~ZRValidator_kivo_ustva_2014() override;
     ZRValidator_kivo_ustva_2014(const ZRValidator_kivo_ustva_2014&) = delete;
     ZRValidator_kivo_ustva_2014& operator=(const ZRValidator_kivo_ustva_2014&) = delete;
@@ -62,6 +68,7 @@ private:
     const std::string generatorVersion = "2014, 11, 06, 0";
     const std::string formularVersion = "1.2.2.6.1";
     palvexrules_21_0::ValidatorFeldData* feldData;          // generated statics; not owned
+    MetaQuelle metaQuelle;
     Meta_kivo_ustva_2014* meta = nullptr;                    // generated statics; not owned
     palvexrules_21_0::IMetaDataValidierung* metaView = nullptr;  // owned by the meta data
     std::unique_ptr<R_kivo_ustva_2014> regeln;

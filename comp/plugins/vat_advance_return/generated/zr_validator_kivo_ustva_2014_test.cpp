@@ -8,6 +8,7 @@
 #include <boost/any.hpp>
 #include <gtest/gtest.h>
 
+#include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "plugins/vat_advance_return/generated/testing/protokoll_logger.h"
 #include "plugins/vat_advance_return/generated/testing/pruef_lauf.h"
 #include "rules/engine/exceptions.h"
@@ -399,6 +400,35 @@ TEST(ZRValidatorRuleFrame, ExhaustedMemoryIsNoFindingAboutTheData) {
     ProtokollLogger logger;
     EXPECT_THROW(testing::validator().checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger), std::bad_alloc);
     EXPECT_TRUE(testing::befunde(ergebnis).empty());
+}
+
+// A source of the meta data whose first call fails.
+int metaAbrufe = 0;
+Meta_kivo_ustva_2014* scheitertBeimErstenAbruf() {
+    if (metaAbrufe++ == 0) {
+        throw std::runtime_error("Metadaten nicht gebaut");
+    }
+    return getMetaInstanz();
+}
+
+TEST(ZRValidatorLifecycle, AFailedSetUpIsTriedAgainOnTheNextCall) {
+    metaAbrufe = 0;
+    ZRValidator_kivo_ustva_2014 validator(scheitertBeimErstenAbruf);
+    auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
+    ProtokollLogger logger;
+
+    ErgebnisFacade erstes;
+    EXPECT_THROW(validator.checkAll(*daten, {}, erstes, ValidierungsModus(), logger), std::runtime_error);
+    EXPECT_FALSE(validator.isInitialisiert());
+    // A failed set-up leaves unlogged.
+    EXPECT_TRUE(logger.zeilen.empty());
+
+    ErgebnisFacade zweites;
+    validator.checkAll(*daten, {}, zweites, ValidierungsModus(), logger);
+    EXPECT_TRUE(validator.isInitialisiert());
+    EXPECT_EQ(testing::befunde(zweites).size(), 6u);
+    EXPECT_EQ(validator.getMetaDaten(), getMetaInstanz());
+    EXPECT_EQ(metaAbrufe, 2);
 }
 
 TEST(ZRValidatorLifecycle, VersionInformationNeedsNoMetaDataButTheMetaDataQueryBuildsIt) {
