@@ -107,10 +107,17 @@ void BM_ErsterCheckAll(benchmark::State& state) {
             const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
             _exit(geschrieben == sizeof dauer ? 0 : 1);
         }
+        // The parent's write end is closed first: a child that ends without
+        // writing then gives an empty read instead of a read that never returns.
+        close(kanal[1]);
+        if (kind < 0) {
+            close(kanal[0]);
+            state.SkipWithError("fork fehlgeschlagen");
+            return;
+        }
         std::int64_t dauer = 0;
         const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
         close(kanal[0]);
-        close(kanal[1]);
         int status = 0;
         waitpid(kind, &status, 0);
         if (gelesen != sizeof dauer) {
