@@ -1,12 +1,25 @@
 #include "util/kivo_date.h"
 
 #include <cstdio>
+#include <limits>
 
 #include <boost/numeric/conversion/cast.hpp>
 
 #include "util/string_utils.h"
 
 namespace kivo::util {
+
+namespace {
+
+// Whether minuend - subtrahend, or its negation, would not fit 64 signed bits.
+bool exceedsSignedRange(std::int64_t minuend, std::int64_t subtrahend) {
+    if (subtrahend < 0) {
+        return minuend > std::numeric_limits<std::int64_t>::max() + subtrahend;
+    }
+    return minuend <= std::numeric_limits<std::int64_t>::min() + subtrahend;
+}
+
+}  // namespace
 
 KivoDate::KivoDate() : SimpleDate(1, 1, 1), SimpleTime(0, 0, 0, 0) { setNow(); }
 
@@ -24,9 +37,15 @@ std::int64_t KivoDate::toMilliseconds() const {
 }
 
 KivoDateDifference KivoDate::difference(const KivoDate& other) const {
-    // toMilliseconds keeps both values within half the 64-bit range, so the
-    // difference cannot overflow.
-    std::int64_t distance = toMilliseconds() - other.toMilliseconds();
+    const std::int64_t mine = toMilliseconds();
+    const std::int64_t theirs = other.toMilliseconds();
+    // Each count lies within about half the 64-bit range, but the time of day
+    // is not validated: two counts near opposite ends can lie further apart
+    // than 64 bits hold, a distance far beyond any 32-bit day count.
+    if (exceedsSignedRange(mine, theirs)) {
+        throw boost::numeric::positive_overflow();
+    }
+    std::int64_t distance = mine - theirs;
     KivoDateDifference result;
     result.positive = distance > 0;
     if (distance <= 0) {

@@ -212,6 +212,19 @@ TEST(KivoDateTest, DifferenceAndArithmetic) {
     EXPECT_THROW(far.toMilliseconds(), std::overflow_error);
 }
 
+TEST(KivoDateTest, DistanceOfTheFarthestDateTimesNeverOverflows) {
+    // About 146 million years before and after year 1, with a millisecond
+    // field far beyond one second: the two millisecond counts are too far
+    // apart for a 64-bit difference.
+    KivoDate latest("01.01.2014");
+    latest.setFromDayNumber(53375995583);
+    latest.setMillisecond(4000000000u);
+    KivoDate earliest("01.01.2014");
+    earliest.setFromDayNumber(-53375995583);
+    EXPECT_THROW(latest.difference(earliest), boost::numeric::positive_overflow);
+    EXPECT_THROW(earliest.difference(latest), boost::numeric::positive_overflow);
+}
+
 TEST(TimeOfDayTest, FileTimeConversion) {
     const TimeOfDay epoch = fileTimeToTimeOfDay(116444736000000000ULL);
     EXPECT_EQ(0, epoch.seconds);
