@@ -159,6 +159,9 @@ TEST(ZRValidatorCheckAll, Box09OfTheWrongLengthIsRefusedByTheFormalPassAlone) {
         ASSERT_EQ(befunde.size(), 1u) << wert;
         EXPECT_EQ(befunde[0].feld, kUStVA + "/Kz09") << wert;
         EXPECT_FALSE(enthaeltRegel(befunde, kSteuerfall + "/UStVA_Laenge_Kz09")) << wert;
+        // The box's pattern refuses the value; the rules, Kz09_Pflichtfeld among them, stay silent.
+        EXPECT_EQ(befunde[0].regel, "formalePruefung") << wert;
+        EXPECT_EQ(befunde[0].fehlerId, "stringFalschesMuster") << wert;
     }
 }
 
@@ -305,6 +308,8 @@ TEST(ZRValidatorCheckAll, TheErrorLimitEndsTheRunQuietlyAfterTheFirstError) {
     std::vector<Befund> befunde;
     ASSERT_NO_THROW(befunde = pruefeAlles("<Steuerfall>" + kUnternehmer + "</Steuerfall>", modus, logger));
     EXPECT_EQ(testing::regeln(befunde), std::vector<std::string>{"/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld"});
+    // Reaching the limit is the normal end of such a run, not an unexpected failure.
+    EXPECT_TRUE(logger.zeilenMit("error", "").empty());
 }
 
 TEST(ZRValidatorCheckAll, PartialCheckRunsOnlyTheRulesOfTheNamedFields) {
