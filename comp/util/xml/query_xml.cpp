@@ -8,6 +8,7 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -32,6 +33,11 @@ XmlParseContext::~XmlParseContext() {
 
 namespace {
 
+xercesc::SecurityManager& entityExpansionLimit() {
+    static xercesc::SecurityManager manager;
+    return manager;
+}
+
 std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
     using xercesc::XMLUni;
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
@@ -44,6 +50,9 @@ std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
     // and no external entity is fetched from files or the network.
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
+    // Entities nested in entities let a short text expand beyond any size;
+    // past the manager's limit of expansions the parse ends with an error.
+    reader->setProperty(XMLUni::fgXercesSecurityManager, &entityExpansionLimit());
     return reader;
 }
 

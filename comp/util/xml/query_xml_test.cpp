@@ -227,6 +227,29 @@ TEST(QueryXmlTest, NothingOutsideTheBufferIsRead) {
     EXPECT_TRUE(refused.hasError());
 }
 
+TEST(QueryXmlTest, NestedEntitiesCannotBlowUpTheReading) {
+    // A few hundred bytes that expand to ten million characters through
+    // entities of entities would keep the reader busy for seconds.
+    std::string xml = "<!DOCTYPE r [<!ENTITY e0 \"0123456789\">";
+    for (int level = 1; level <= 6; ++level) {
+        xml += "<!ENTITY e" + std::to_string(level) + " \"";
+        for (int i = 0; i < 10; ++i) {
+            xml += "&e" + std::to_string(level - 1) + ";";
+        }
+        xml += "\">";
+    }
+    xml += "]><r>&e6;<x>1</x></r>";
+    const XmlQueryResult result = query(xml, XPathQuery::rootWith("r/x"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, result.getErrorKind()) << result.getFehlertext();
+    EXPECT_TRUE(result.isEmpty());
+
+    // Entities used in the ordinary way still read.
+    const std::string fewEntities = "<!DOCTYPE r [<!ENTITY e \"E\">]><r><x>&e;&e;</x></r>";
+    const XmlQueryResult ordinary = query(fewEntities, XPathQuery::rootWith("r/x"));
+    EXPECT_FALSE(ordinary.hasError()) << ordinary.getFehlertext();
+    EXPECT_EQ(1u, ordinary.getMatchCount("r/x"));
+}
+
 TEST(QueryXmlTest, PathIndexThatIsNoNumberLeavesTheCall) {
     const std::string xml = "<a/>";
     EXPECT_THROW(query(xml, XPathQuery::rootWith("a[x]")), boost::bad_lexical_cast);
