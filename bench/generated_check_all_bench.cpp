@@ -16,7 +16,7 @@
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/ergebnis_facade.h"
-#include "rules/engine/iface/logger.h"
+#include "rules/engine/logger_impl.h"
 #include "rules/engine/reader/nxml_reader.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/validierungs_modus.h"
@@ -25,22 +25,6 @@
 namespace {
 
 using namespace palvexrules_21_0;
-
-class StillerLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() override { return false; }
-    bool isInfoEnabled() override { return false; }
-    bool isTraceEnabled() override { return false; }
-    bool isWarnEnabled() override { return false; }
-    bool isErrorEnabled() override { return false; }
-    bool isFatalEnabled() override { return false; }
-};
 
 class Steuerungsinformation : public ISteuerungsInformation {
 public:
@@ -76,14 +60,14 @@ std::unique_ptr<DatenImpl> leseMonatsanmeldung() {
     std::map<std::string, std::string> zusatzdaten;
     NXMLReaderKontext kontext{&steuerung, daten.get(), &zusatzdaten};
     std::vector<Einlesefehler> fehler;
-    StillerLogger logger;
+    LoggerImpl logger;
     NXMLReader().read(kMonatsanmeldung, kontext, {}, &logger, fehler);
     return daten;
 }
 
 void pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& daten) {
     ErgebnisFacade ergebnis;
-    StillerLogger logger;
+    LoggerImpl logger;
     validator.checkAll(daten, {}, ergebnis, ValidierungsModus(), logger);
     benchmark::DoNotOptimize(ergebnis.getAnzahl(1));
 }

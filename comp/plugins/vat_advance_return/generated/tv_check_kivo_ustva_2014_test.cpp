@@ -7,11 +7,11 @@
 
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "plugins/vat_advance_return/generated/r_kivo_ustva_2014.h"
-#include "plugins/vat_advance_return/generated/testing/protokoll_logger.h"
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/ergebnis_facade.h"
 #include "rules/engine/kontext/regel_kontext.h"
 #include "rules/engine/run/laufzustand.h"
+#include "rules/engine/testing/aufzeichnender_logger.h"
 #include "rules/engine/validierungs_modus.h"
 #include "rules/meta/meta_data_validierung_intern.h"
 
@@ -35,7 +35,7 @@ protected:
     std::vector<std::string> gelaufeneRegeln() const {
         std::vector<std::string> namen;
         for (const auto& zeile : logger.zeilen) {
-            if (zeile.ebene == "trace") {
+            if (zeile.stufe == "trace") {
                 namen.push_back(zeile.text.substr(0, zeile.text.find(':')));
             }
         }
@@ -48,7 +48,7 @@ protected:
     palvexrules_21_0::Laufzustand laufzustand;
     palvexrules_21_0::ErgebnisFacade ergebnis;
     palvexrules_21_0::ValidierungsModus modus;
-    testing::ProtokollLogger logger;
+    palvexrules_21_0::AufzeichnenderLogger logger;
     palvexrules_21_0::RegelKontext kontext;
     const std::vector<int> indices = {1, 1, 1, 1};
 };

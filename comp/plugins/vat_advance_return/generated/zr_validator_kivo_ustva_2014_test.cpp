@@ -9,19 +9,19 @@
 #include <gtest/gtest.h>
 
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
-#include "plugins/vat_advance_return/generated/testing/protokoll_logger.h"
 #include "plugins/vat_advance_return/generated/testing/pruef_lauf.h"
 #include "rules/engine/exceptions.h"
+#include "rules/engine/testing/aufzeichnender_logger.h"
 
 namespace kivo_ustva_2014 {
 namespace {
 
+using palvexrules_21_0::AufzeichnenderLogger;
 using palvexrules_21_0::ErgebnisFacade;
 using palvexrules_21_0::IdentifierImpl;
 using palvexrules_21_0::IIdentifier;
 using palvexrules_21_0::ValidierungsModus;
 using testing::Befund;
-using testing::ProtokollLogger;
 using testing::kDatenLieferant;
 using testing::kErstellungsdatum;
 using testing::pruefeAlles;
@@ -49,6 +49,17 @@ std::string ustva(const std::string& felder) {
 }
 
 const std::string kUnternehmer = "<Unternehmer><Name>Muster KG</Name></Unternehmer>";
+
+// The texts that start with the prefix, in order.
+std::vector<std::string> mitAnfang(const std::vector<std::string>& texte, const std::string& anfang) {
+    std::vector<std::string> treffer;
+    for (const std::string& text : texte) {
+        if (text.compare(0, anfang.size(), anfang) == 0) {
+            treffer.push_back(text);
+        }
+    }
+    return treffer;
+}
 
 bool enthaeltRegel(const std::vector<Befund>& befunde, const std::string& regel) {
     for (const Befund& befund : befunde) {
@@ -84,7 +95,7 @@ TEST(ZRValidatorCheckAll, SteuerfallWithOnlyAPartyFieldReportsTheSixTopLevelRule
 TEST(ZRValidatorCheckAll, EmptyRootIsAFieldTheFormDoesNotKnow) {
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern(""));
     ErgebnisFacade ergebnis;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
     EXPECT_THROW(testing::validator().checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger),
                  palvexrules_21_0::FeldInRegelMengeNichtDefiniertException);
 }
@@ -267,7 +278,7 @@ TEST(ZRValidatorCheckAll, EveryRuleOfTheFormIsAnErrorRule) {
     for (const Fall& fall : faelle) {
         ValidierungsModus modus;
         modus.regelart = fall.regelart;
-        ProtokollLogger logger;
+        AufzeichnenderLogger logger;
         EXPECT_EQ(pruefeAlles("<Steuerfall>" + kUnternehmer + "</Steuerfall>", modus, logger).size(), fall.befunde)
             << fall.regelart;
     }
@@ -277,7 +288,7 @@ TEST(ZRValidatorCheckAll, AnUnsupportedRuleKindIsRefusedBeforeAnyRuleRuns) {
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
     ValidierungsModus modus;
     modus.regelart = 3;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
 
     for (const bool alles : {true, false}) {
         ErgebnisFacade ergebnis;
@@ -295,7 +306,7 @@ TEST(ZRValidatorCheckAll, AnUnsupportedRuleKindIsRefusedBeforeAnyRuleRuns) {
         }
         EXPECT_TRUE(testing::befunde(ergebnis).empty());
     }
-    EXPECT_EQ(logger.zeilenMit("error", "Unerwarteter Fehler in Validator_kivo_ustva_2014::"),
+    EXPECT_EQ(logger.texte("error"),
               (std::vector<std::string>{
                   "Unerwarteter Fehler in Validator_kivo_ustva_2014::checkAll(): Regelart 3 wird nicht unterstuetzt.",
                   "Unerwarteter Fehler in Validator_kivo_ustva_2014::check(): Regelart 3 wird nicht unterstuetzt."}));
@@ -304,12 +315,12 @@ TEST(ZRValidatorCheckAll, AnUnsupportedRuleKindIsRefusedBeforeAnyRuleRuns) {
 TEST(ZRValidatorCheckAll, TheErrorLimitEndsTheRunQuietlyAfterTheFirstError) {
     ValidierungsModus modus;
     modus.maxAnzahlWerteFehler = 1;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
     std::vector<Befund> befunde;
     ASSERT_NO_THROW(befunde = pruefeAlles("<Steuerfall>" + kUnternehmer + "</Steuerfall>", modus, logger));
     EXPECT_EQ(testing::regeln(befunde), std::vector<std::string>{"/Anmeldungssteuern/Erstellungsdatum_Pflichtfeld"});
     // Reaching the limit is the normal end of such a run, not an unexpected failure.
-    EXPECT_TRUE(logger.zeilenMit("error", "").empty());
+    EXPECT_TRUE(logger.texte("error").empty());
 }
 
 TEST(ZRValidatorCheckAll, PartialCheckRunsOnlyTheRulesOfTheNamedFields) {
@@ -318,7 +329,7 @@ TEST(ZRValidatorCheckAll, PartialCheckRunsOnlyTheRulesOfTheNamedFields) {
     const IdentifierImpl kz35(kUStVA + "/Kz35", kBereichsIndices, -2);
     const IdentifierImpl kz36(kUStVA + "/Kz36", kBereichsIndices, -2);
     ErgebnisFacade ergebnis;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
     testing::validator().check(*daten, {&kz35, &kz36}, {}, ergebnis, ValidierungsModus(), logger);
 
     // Erstellungsdatum is missing, but it is not among the named fields.
@@ -344,7 +355,7 @@ TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {
         {"checkAll with exception", true, falscheRegelart, 0},
     };
     for (const Fall& fall : faelle) {
-        ProtokollLogger logger;
+        AufzeichnenderLogger logger;
         logger.debugAn = true;
         ErgebnisFacade ergebnis;
         try {
@@ -355,7 +366,7 @@ TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {
             }
         } catch (const std::runtime_error&) {
         }
-        EXPECT_EQ(logger.zeilenMit("debug", "Validierungsergebnis (").size(), 1u) << fall.name;
+        EXPECT_EQ(mitAnfang(logger.texte("debug"), "Validierungsergebnis (").size(), 1u) << fall.name;
         // The reports reach the caller's collector through the recording wrapper.
         EXPECT_EQ(testing::befunde(ergebnis).size(), fall.befunde) << fall.name;
     }
@@ -387,7 +398,7 @@ struct AblageVoll : std::runtime_error {
 TEST(ZRValidatorRuleFrame, AFailingEvaluationBecomesAReportAndTheRunGoesOn) {
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
     ScheiterndesErgebnis<AblageVoll> ergebnis;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
     testing::validator().checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger);
 
     const std::vector<Befund> befunde = testing::befunde(ergebnis);
@@ -402,7 +413,7 @@ TEST(ZRValidatorRuleFrame, AFailingEvaluationBecomesAReportAndTheRunGoesOn) {
 TEST(ZRValidatorRuleFrame, ExhaustedMemoryIsNoFindingAboutTheData) {
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
     ScheiterndesErgebnis<std::bad_alloc> ergebnis;
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
     EXPECT_THROW(testing::validator().checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger), std::bad_alloc);
     EXPECT_TRUE(testing::befunde(ergebnis).empty());
 }
@@ -420,7 +431,7 @@ TEST(ZRValidatorLifecycle, AFailedSetUpIsTriedAgainOnTheNextCall) {
     metaAbrufe = 0;
     ZRValidator_kivo_ustva_2014 validator(scheitertBeimErstenAbruf);
     auto daten = testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
-    ProtokollLogger logger;
+    AufzeichnenderLogger logger;
 
     ErgebnisFacade erstes;
     EXPECT_THROW(validator.checkAll(*daten, {}, erstes, ValidierungsModus(), logger), std::runtime_error);

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "plugins/vat_advance_return/generated/testing/protokoll_logger.h"
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
+#include "rules/engine/logger_impl.h"
 #include "rules/engine/reader/nxml_reader.h"
 #include "rules/engine/reader/steuerungs_information.h"
 
@@ -85,7 +85,7 @@ std::unique_ptr<palvexrules_21_0::DatenImpl> leseNutzdaten(const std::string& do
     std::map<std::string, std::string> zusatzdaten;
     palvexrules_21_0::NXMLReaderKontext kontext{&steuerung, daten.get(), &zusatzdaten};
     std::vector<palvexrules_21_0::Einlesefehler> fehler;
-    ProtokollLogger stumm;
+    palvexrules_21_0::LoggerImpl stumm;
     palvexrules_21_0::NXMLReader reader;
     reader.read(dokument, kontext, {}, &stumm, fehler);
     return daten;
@@ -97,7 +97,7 @@ ZRValidator_kivo_ustva_2014& validator() {
 }
 
 std::vector<Befund> pruefeAlles(const std::string& inhalt) {
-    ProtokollLogger logger;
+    palvexrules_21_0::LoggerImpl logger;
     return pruefeAlles(inhalt, palvexrules_21_0::ValidierungsModus(), logger);
 }
 
