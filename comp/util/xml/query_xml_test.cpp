@@ -281,7 +281,8 @@ TEST(QueryXmlTest, SubmissionHeaderWithNamespaceAndAttributesOnSeparateLines) {
         "</NutzdatenHeader>\n"
         "<Nutzdaten><Anmeldungssteuern art=\"UStVA\" version=\"201401\"><Kz81>100</Kz81></Anmeldungssteuern></Nutzdaten>\n"
         "</Nutzdatenblock>\n"
-        "<Nutzdatenblock><NutzdatenHeader version=\"12\"><NutzdatenTicket>T-2</NutzdatenTicket></NutzdatenHeader>"
+        "<Nutzdatenblock><NutzdatenHeader version=\"12\"><NutzdatenTicket>T-2</NutzdatenTicket>"
+        "<Empfaenger id=\"A&amp;B\">9198</Empfaenger></NutzdatenHeader>"
         "<Nutzdaten/></Nutzdatenblock>\n"
         "</DatenTeil>\n"
         "</Palvex>\n";
@@ -320,6 +321,7 @@ TEST(QueryXmlTest, SubmissionHeaderWithNamespaceAndAttributesOnSeparateLines) {
     const XmlQueryResult second = blocks[1].getSubResult("NutzdatenHeader");
     EXPECT_EQ("12", second.getText("@version"));
     EXPECT_EQ("T-2", second.getText("NutzdatenTicket"));
+    EXPECT_EQ("A&B", second.getText("Empfaenger[1]/@id"));
     EXPECT_FALSE(second.hasMatch("@x:art"));
     EXPECT_EQ(1u, blocks[1].getMatchCount("Nutzdaten"));
 }
