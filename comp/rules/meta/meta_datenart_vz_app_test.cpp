@@ -171,6 +171,34 @@ TEST_F(KleinesFormularTest, TheViewAllowsNoByteUntilItsSetIsGiven) {
                  FeldInRegelMengeNichtDefiniertException);
 }
 
+TEST(MetaDatenartVZAppTest, SubAreaLimitAndIndexFieldOfATopLevelContainer) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""}, endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+    struct Fall {
+        const char* usbIndexFeld;  // names a field by its path
+        bool gefunden;
+    };
+    for (const Fall& fall : {Fall{"/A/x", true}, Fall{"x", false}, Fall{"", false}}) {
+        const ContainerZeile tabelle[] = {{"/A", 2, 3, fall.usbIndexFeld}, {nullptr, -1, -1, nullptr}};
+        MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, nullptr, tabelle, leer, &feldData,
+                              leer, false, nullptr, false, false);
+        const IMetaFeld* erwartet = fall.gefunden ? art.getMetaFeld("x") : nullptr;
+        const auto* container =
+            boost::any_cast<const IMetaContainer*>(art.getWertParams("MetaContainer", {std::string("/A")}));
+        EXPECT_EQ(boost::any_cast<const IMetaFeld*>(container->getWert("USBIndexFeld")), erwartet)
+            << fall.usbIndexFeld;
+        const MetaVordruck& seite = *art.getVordrucke().at(0);
+        EXPECT_EQ(boost::any_cast<const IMetaFeld*>(seite.getWert("USBIndexFeld")), erwartet) << fall.usbIndexFeld;
+        EXPECT_EQ(boost::any_cast<long>(seite.getWert("MaxUsb")), 3);
+        EXPECT_EQ(boost::any_cast<long>(seite.getWert("MaxAnzahl")), 2);
+        EXPECT_EQ(art.getMetaDataValidierung()->getMaxUsb("x"), 3);
+        EXPECT_TRUE(art.getMetaDataValidierung()->hatMaxUsb("x"));
+    }
+}
+
 TEST(MetaDatenartVZAppTest, RefusesTwoFieldsOfOnePath) {
     const FeldTabellenZeile felder[] = {
         {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
