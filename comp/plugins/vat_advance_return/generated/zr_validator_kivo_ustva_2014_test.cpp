@@ -418,6 +418,27 @@ TEST(ZRValidatorRuleFrame, ExhaustedMemoryIsNoFindingAboutTheData) {
     EXPECT_TRUE(testing::befunde(ergebnis).empty());
 }
 
+TEST(ZRValidatorFailures, AnExceptionOfAnotherKindIsLoggedAsUnknownAndPassedOn) {
+    // Kz35 without Kz36: both runs report, and the collector's first report fails.
+    auto daten = testing::leseNutzdaten(testing::anmeldungssteuern(
+        kDatenLieferant + ("<Steuerfall>" + ustva(kUStVAPflichtfelder + "<Kz35>1000</Kz35>") + "</Steuerfall>")));
+    const IdentifierImpl kz35(kUStVA + "/Kz35", kBereichsIndices, -2);
+    const IdentifierImpl kz36(kUStVA + "/Kz36", kBereichsIndices, -2);
+    AufzeichnenderLogger logger;
+    for (const bool alles : {true, false}) {
+        ScheiterndesErgebnis<int> ergebnis;
+        if (alles) {
+            EXPECT_THROW(testing::validator().checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger), int);
+        } else {
+            EXPECT_THROW(testing::validator().check(*daten, {&kz35, &kz36}, {}, ergebnis, ValidierungsModus(), logger),
+                         int);
+        }
+    }
+    EXPECT_EQ(logger.texte("error"),
+              (std::vector<std::string>{"Unbekannte exception in Validator_kivo_ustva_2014::checkAll().",
+                                        "Unbekannte exception in Validator_kivo_ustva_2014::check()."}));
+}
+
 // A source of the meta data whose first call fails.
 int metaAbrufe = 0;
 Meta_kivo_ustva_2014* scheitertBeimErstenAbruf() {
