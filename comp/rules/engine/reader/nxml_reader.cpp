@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax/SAXParseException.hpp>
+#include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -14,6 +14,7 @@
 #include "rules/engine/exceptions.h"
 #include "rules/engine/iface/daten.h"
 #include "rules/engine/iface/logger.h"
+#include "rules/engine/reader/externe_entitaeten_sperre.h"
 #include "rules/engine/reader/nxml_nutzdaten_handler.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/run/feld_pfad_text.h"
@@ -44,6 +45,13 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
         xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
     parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    // Only the caller's buffer is read: no external DTD, no schema named by a
+    // location hint (nothing is validated), and every external entity ends
+    // the parse.
+    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
+    parser->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
+    ExterneEntitaetenSperre sperre;
+    parser->setEntityResolver(&sperre);
     logger->debug("Nutzdaten: " + nutzdaten);
 
     NXMLNutzdatenHandler handler(kontext, datenartenMitVordrucken, logger, &fehler);
@@ -62,7 +70,7 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     } catch (const xercesc::XMLException& e) {
         fehlgeschlagen = true;
         meldung = handler.transcode(e.getMessage());
-    } catch (const xercesc::SAXParseException& e) {
+    } catch (const xercesc::SAXException& e) {
         fehlgeschlagen = true;
         meldung = handler.transcode(e.getMessage());
     } catch (...) {
@@ -72,6 +80,7 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     // The handler and the input source go before the parser that uses them.
     parser->setContentHandler(nullptr);
     parser->setErrorHandler(nullptr);
+    parser->setEntityResolver(nullptr);
 
     if (!fehlgeschlagen && logger->isDebugEnabled()) {
         schreibeDebugAusgabe(kontext, logger);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/exceptions.h"
 #include "rules/engine/reader/steuerungs_information.h"
@@ -200,6 +203,41 @@ TEST_F(NXMLReaderTest, KeepsValuesReadBeforeATruncation) {
     for (const std::string& zeile : logger.texte("debug")) {
         EXPECT_EQ(zeile.find("Ergebnis des N-XML-Readers"), std::string::npos);
     }
+}
+
+// A payload must not pull local files into its values: neither through an
+// external entity nor through an external DTD that declares one.
+TEST_F(NXMLReaderTest, LoadsNoExternalEntityOrDtd) {
+    const std::string geheim = "GEHEIMER-DATEIINHALT";
+    const std::string datei = ::testing::TempDir() + "nxml_reader_extern.txt";
+    const std::string dtd = ::testing::TempDir() + "nxml_reader_extern.dtd";
+    std::ofstream(datei) << geheim;
+    std::ofstream(dtd) << "<!ENTITY e \"" << geheim << "\">";
+    struct Fall {
+        std::string text;
+        bool parsefehler;
+    };
+    const std::vector<Fall> faelle{
+        {KOPF + "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + datei + "\">]><A version=\"1\"><B>&e;</B></A>", true},
+        {KOPF + "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + datei + "\">]><A version=\"1\"><B>x&e;</B></A>", true},
+        {KOPF + "<!DOCTYPE A [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]><A version=\"1\"><B>&e;</B></A>", true},
+        {KOPF + "<!DOCTYPE A SYSTEM \"" + dtd + "\"><A version=\"1\"><B>1</B></A>", false},
+    };
+    for (const Fall& fall : faelle) {
+        daten.aufrufe.clear();
+        try {
+            lies(fall.text);
+            EXPECT_FALSE(fall.parsefehler) << fall.text;
+        } catch (const XMLException& e) {
+            EXPECT_TRUE(fall.parsefehler) << fall.text << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Parsen des N-XMLs: ", 0), 0u);
+        }
+        for (const AufzeichnendeDaten::Aufruf& aufruf : daten.aufrufe) {
+            EXPECT_EQ(aufruf.wert.find(geheim), std::string::npos) << fall.text;
+        }
+    }
+    std::remove(datei.c_str());
+    std::remove(dtd.c_str());
 }
 
 }  // namespace
