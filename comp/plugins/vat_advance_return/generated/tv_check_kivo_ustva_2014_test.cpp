@@ -75,6 +75,28 @@ TEST_F(TVCheckTest, ErrorCheckerRunsTheRulesAttachedToTheField) {
     }
 }
 
+TEST_F(TVCheckTest, FullRunOverAPayloadWithoutItsRootRunsOnlyTheTopLevelRules) {
+    // The top-level driver runs its rules with the index vector (0), which the log shows.
+    const std::vector<std::string> obersteEbene = {
+        "Erstellungsdatum_Pflichtfeld(0) ", "Name_Pflichtfeld(0) ", "Strasse_Pflichtfeld(0) ",
+        "PLZ_Pflichtfeld(0) ",              "Ort_Pflichtfeld(0) ",  "UStVA_Df_oder_Svz(0) "};
+    struct Fall {
+        int regelart;
+        std::vector<std::string> regeln;
+    };
+    const Fall faelle[] = {
+        {palvexrules_21_0::FEHLER, obersteEbene},
+        {palvexrules_21_0::ALLE, obersteEbene},
+        {palvexrules_21_0::HINWEIS, {}},
+    };
+    for (const Fall& fall : faelle) {
+        logger.zeilen.clear();
+        modus.regelart = fall.regelart;
+        regeln.pruefeAlleRegeln(kontext, modus);
+        EXPECT_EQ(gelaufeneRegeln(), fall.regeln) << fall.regelart;
+    }
+}
+
 TEST_F(TVCheckTest, HintCheckerRunsNothingAndTheAllRulesCheckerRunsTheErrorRules) {
     TVCheckHinweis_kivo_ustva_2014 hinweise;
     hinweise.setRegeln(&regeln);
