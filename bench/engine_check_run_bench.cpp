@@ -12,8 +12,8 @@
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/ergebnis_facade.h"
 #include "rules/engine/exceptions.h"
-#include "rules/engine/iface/logger.h"
 #include "rules/engine/kontext/regel_kontext.h"
+#include "rules/engine/logger_impl.h"
 #include "rules/engine/reader/nxml_reader.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/run/check_command.h"
@@ -27,33 +27,6 @@ namespace {
 using namespace palvexrules_21_0;
 
 const std::string PFAD = "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz81";
-
-class StillerLogger : public ILogger {
-public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() override { return false; }
-    bool isInfoEnabled() override { return false; }
-    bool isTraceEnabled() override { return false; }
-    bool isWarnEnabled() override { return false; }
-    bool isErrorEnabled() override { return false; }
-    bool isFatalEnabled() override { return false; }
-};
-
-class Steuerung : public ISteuerungsInformation {
-public:
-    std::string getDatenart() const override { return datenart; }
-    std::string getVersion() const override { return version; }
-    void setDatenart(const std::string& wert) override { datenart = wert; }
-    void setVersion(const std::string& wert) override { version = wert; }
-
-private:
-    std::string datenart, version;
-};
 
 class ZahlFormat : public IFormatDefinition {
 public:
@@ -159,10 +132,10 @@ std::string nutzdaten(int felder) {
 }
 
 void lies(NXMLReader& reader, const std::string& text, DatenImpl& daten) {
-    Steuerung steuerung;
+    SteuerungsInformation steuerung;
     std::map<std::string, std::string> zusatzdaten;
     NXMLReaderKontext kontext{&steuerung, &daten, &zusatzdaten};
-    StillerLogger logger;
+    LoggerImpl logger;
     std::vector<Einlesefehler> fehler;
     reader.read(text, kontext, {}, &logger, fehler);
 }
@@ -186,7 +159,7 @@ void BM_VollstaendigerPruefLauf(benchmark::State& state) {
     lies(reader, nutzdaten(felder), daten);
     BenchMeta meta(felder);
     BenchDispatcher dispatcher(felder);
-    StillerLogger logger;
+    LoggerImpl logger;
     const ValidierungsModus modus;
     for (auto _ : state) {
         ErgebnisFacade ergebnis;

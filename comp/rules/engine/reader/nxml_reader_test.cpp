@@ -23,19 +23,6 @@ const std::string BEISPIEL =
     "<Steuerfall><Umsatzsteuervoranmeldung><Kz81>5</Kz81></Umsatzsteuervoranmeldung></Steuerfall>"
     "</Anmeldungssteuern>";
 
-struct Steuerung : ISteuerungsInformation {
-    std::string getDatenart() const override { return datenart; }
-    std::string getVersion() const override { return version; }
-    void setDatenart(const std::string& wert) override { datenart = wert; }
-    void setVersion(const std::string& wert) override {
-        version = wert;
-        versionGesetzt = true;
-    }
-    std::string datenart;
-    std::string version;
-    bool versionGesetzt = false;
-};
-
 // Records every setWert call in order, on top of the map-backed data.
 struct AufzeichnendeDaten : DatenImpl {
     struct Aufruf {
@@ -58,7 +45,7 @@ protected:
         NXMLReader().read(text, kontext, datenarten, &logger, fehler);
     }
 
-    Steuerung steuerung;
+    SteuerungsInformation steuerung;
     AufzeichnendeDaten daten;
     std::map<std::string, std::string> zusatzdaten;
     std::vector<std::string> datenarten;

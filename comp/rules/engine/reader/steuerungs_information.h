@@ -15,4 +15,17 @@ public:
     virtual void setVersion(const std::string& version) = 0;
 };
 
+// The plain holder of the two texts, both empty until the reader sets them.
+class SteuerungsInformation : public ISteuerungsInformation {
+public:
+    std::string getDatenart() const override { return datenart; }
+    std::string getVersion() const override { return version; }
+    void setDatenart(const std::string& neu) override { datenart = neu; }
+    void setVersion(const std::string& neu) override { version = neu; }
+
+private:
+    std::string datenart;
+    std::string version;
+};
+
 }  // namespace palvexrules_21_0

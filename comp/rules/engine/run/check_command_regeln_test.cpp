@@ -76,14 +76,6 @@ void genauEinBereich(RegelKontext& k, const ValidierungsModus&) {
     });
 }
 
-struct Steuerung : ISteuerungsInformation {
-    std::string getDatenart() const override { return datenart; }
-    std::string getVersion() const override { return version; }
-    void setDatenart(const std::string& wert) override { datenart = wert; }
-    void setVersion(const std::string& wert) override { version = wert; }
-    std::string datenart, version;
-};
-
 class RegelLaufTest : public ::testing::Test {
 protected:
     RegelLaufTest() : validator(&dispatcher, &meta) {
@@ -100,7 +92,7 @@ protected:
         const std::string text = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Anmeldungssteuern art=\"UStVA\" "
                                  "version=\"201401\"><Steuerfall>" + abschnitte + "</Steuerfall></Anmeldungssteuern>";
         DatenImpl daten;
-        Steuerung steuerung;
+        SteuerungsInformation steuerung;
         std::map<std::string, std::string> zusatzdaten;
         NXMLReaderKontext kontext{&steuerung, &daten, &zusatzdaten};
         std::vector<Einlesefehler> fehler;
