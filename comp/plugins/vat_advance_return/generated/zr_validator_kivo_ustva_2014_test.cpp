@@ -353,6 +353,7 @@ TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {
         {"checkAll", true, ValidierungsModus(), 6},
         {"check", false, ValidierungsModus(), 0},
         {"checkAll with exception", true, falscheRegelart, 0},
+        {"check with exception", false, falscheRegelart, 0},
     };
     for (const Fall& fall : faelle) {
         AufzeichnenderLogger logger;
@@ -367,6 +368,18 @@ TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {
         } catch (const std::runtime_error&) {
         }
         EXPECT_EQ(mitAnfang(logger.texte("debug"), "Validierungsergebnis (").size(), 1u) << fall.name;
+        // A run that throws has its error line written before the test case.
+        std::size_t fehlerZeile = logger.zeilen.size();
+        std::size_t testfallZeile = logger.zeilen.size();
+        for (std::size_t i = 0; i < logger.zeilen.size(); ++i) {
+            if (logger.zeilen[i].stufe == "error" && fehlerZeile == logger.zeilen.size()) {
+                fehlerZeile = i;
+            }
+            if (logger.zeilen[i].text.compare(0, 22, "Validierungsergebnis (") == 0) {
+                testfallZeile = i;
+            }
+        }
+        EXPECT_EQ(fehlerZeile < testfallZeile, fall.modus.regelart == 3) << fall.name;
         // The reports reach the caller's collector through the recording wrapper.
         EXPECT_EQ(testing::befunde(ergebnis).size(), fall.befunde) << fall.name;
     }
