@@ -132,24 +132,34 @@ TEST(ZRValidatorCheckAll, BoxesThatBelongTogetherMustBeEnteredTogether) {
             EXPECT_TRUE(befunde.empty()) << fall.felder;
         }
     }
+
+    // A partner that fails the formal pass is left out; Kz35 alone decides nothing.
+    const std::vector<Befund> formal =
+        pruefeAlles(steuerfall(ustva(kUStVAPflichtfelder + "<Kz35>1000</Kz35><Kz36>zehn</Kz36>")));
+    ASSERT_EQ(formal.size(), 1u);
+    EXPECT_EQ(formal[0].regel, "formalePruefung");
+    EXPECT_EQ(formal[0].feld, kUStVA + "/Kz36");
 }
 
 TEST(ZRValidatorCheckAll, Box09HoldsOnlyTheMakerIdWhenPartyDetailsAreGiven) {
     const std::string laenge = kSteuerfall + "/UStVA_Laenge_Kz09";
     const std::string pflicht = kUStVA + "/UStVA_Kz09_Pflichtfeld";
     struct Fall {
+        std::string parteien;
         std::string kz09;
         std::vector<std::string> regeln;
     };
     const Fall faelle[] = {
-        {"", {laenge, pflicht}},
-        {"<Kz09>12345</Kz09>", {}},
+        {kUnternehmer, "", {laenge, pflicht}},
+        {kUnternehmer, "<Kz09>12345</Kz09>", {}},
+        // Without party details the length is not asked.
+        {"", "", {pflicht}},
     };
     const std::string ohneKz09 =
         "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>9198011310010</Steuernummer><Kz83>0.00</Kz83>";
     for (const Fall& fall : faelle) {
-        const std::vector<Befund> befunde = pruefeAlles(steuerfall(kUnternehmer + ustva(ohneKz09 + fall.kz09)));
-        EXPECT_EQ(testing::regeln(befunde), fall.regeln) << fall.kz09;
+        const std::vector<Befund> befunde = pruefeAlles(steuerfall(fall.parteien + ustva(ohneKz09 + fall.kz09)));
+        EXPECT_EQ(testing::regeln(befunde), fall.regeln) << fall.parteien << fall.kz09;
     }
 
     const std::vector<Befund> lang =
