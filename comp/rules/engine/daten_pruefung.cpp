@@ -32,11 +32,20 @@ const IMetaEntity* alsMetaEntity(const boost::any& wert) {
     return boost::any_cast<IMetaEntity*>(wert);
 }
 
-const IMetaDatenartVZApp* alsDatenart(const boost::any& wert) {
+// A data kind that is no source of a transfer holds no target (an empty value
+// or a null pointer); checking against it would dereference nothing.
+const IMetaDatenartVZApp* zielDatenart(const IMetaEntity& quelle) {
+    const boost::any& wert = quelle.getWert("ZielDatenart");
+    const IMetaDatenartVZApp* ziel = nullptr;
     if (const auto* datenart = boost::any_cast<const IMetaDatenartVZApp*>(&wert)) {
-        return *datenart;
+        ziel = *datenart;
+    } else if (!wert.empty()) {
+        ziel = boost::any_cast<IMetaDatenartVZApp*>(wert);
     }
-    return boost::any_cast<IMetaDatenartVZApp*>(wert);
+    if (ziel == nullptr) {
+        throw std::runtime_error("Die Datenart " + quelle.getName() + " nennt keine Zieldatenart.");
+    }
+    return ziel;
 }
 
 }  // namespace
@@ -77,7 +86,7 @@ void pruefeWertBeimSetzen(const std::map<IdentifierImpl, std::string>* werte, co
 }
 
 void pruefeWertBeimSetzenInZieldatenart(const std::map<IdentifierImpl, std::string>* werte, const IMetaEntity* quelle) {
-    pruefeWertBeimSetzen(werte, alsDatenart(quelle->getWert("ZielDatenart")));
+    pruefeWertBeimSetzen(werte, zielDatenart(*quelle));
 }
 
 }  // namespace palvexrules_21_0

@@ -135,5 +135,16 @@ TEST(DatenPruefungTest, TargetDataKindComesFromTheSource) {
     EXPECT_TRUE(quelle.feld.gepruefteWerte.empty());
 }
 
+TEST(DatenPruefungTest, SourceWithoutTargetDataKindIsRefused) {
+    const std::map<IdentifierImpl, std::string> werte{{IdentifierImpl("Kz81", 1, 1, -2), "1"}};
+    DatenartFake ohneZiel;
+    EXPECT_EQ(fehlertext([&] { pruefeWertBeimSetzenInZieldatenart(&werte, &ohneZiel); }),
+              "Die Datenart UStVA nennt keine Zieldatenart.");
+    DatenartFake nullZiel;
+    nullZiel.ziel = static_cast<const IMetaDatenartVZApp*>(nullptr);
+    EXPECT_EQ(fehlertext([&] { pruefeWertBeimSetzenInZieldatenart(&werte, &nullZiel); }),
+              "Die Datenart UStVA nennt keine Zieldatenart.");
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0
