@@ -5,21 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/engine/testing/identifier_mit_kontext.h"
+
 namespace palvexrules_21_0 {
 namespace {
-
-class FremderIdentifier : public IIdentifier {
-public:
-    const std::string& getName() const override { return name; }
-    const std::vector<int>& getIndices() const override { return indices; }
-    int getUsb() const override { return -2; }
-    const std::string& getKontext() const override { return kontext; }
-    IIdentifier* clone() const override { return new FremderIdentifier(*this); }
-
-    std::string name = "Kz81";
-    std::vector<int> indices{1, 1};
-    std::string kontext = "ANDERER";
-};
 
 TEST(DatenImplTest, FirstValueWins) {
     DatenImpl daten;
@@ -29,7 +18,7 @@ TEST(DatenImplTest, FirstValueWins) {
     EXPECT_EQ(daten.getWert(&kz81), "100");
     EXPECT_EQ(daten.getWert(std::make_unique<IdentifierImpl>("Kz83", 1, 1, -2).get()), "");
     // Another context text addresses the same value.
-    EXPECT_EQ(daten.getWert(std::make_unique<FremderIdentifier>().get()), "100");
+    EXPECT_EQ(daten.getWert(std::make_unique<IdentifierMitKontext>().get()), "100");
 }
 
 TEST(DatenImplTest, KeyTextsNameFirstAndLastIndex) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/engine/testing/identifier_mit_kontext.h"
+
 namespace palvexrules_21_0 {
 namespace {
 
@@ -48,6 +50,15 @@ TEST(ErgebnisFacadeTest, KeepsRecordsInArrivalOrderWithOwnCopies) {
     EXPECT_FALSE(eintraege[0].istWertFehler());
     EXPECT_EQ(eintraege[1].getMeldungsart(), 0);
     EXPECT_TRUE(eintraege[1].istWertFehler());
+}
+
+TEST(ErgebnisFacadeTest, RecordsDropTheContextText) {
+    ErgebnisFacade ergebnis;
+    ergebnis.addFehler("R1", "100", new IdentifierMitKontext(), new IdentifierMitKontext(), "f", 1);
+    const ErgebnisEintrag eintrag = ergebnis.getErgebnisse().at(0);
+    EXPECT_EQ(eintrag.getFeld(), IdentifierImpl("Kz81", 1, 1, -2));
+    EXPECT_EQ(eintrag.getFeld().getKontext(), "DEFAULT");
+    EXPECT_EQ(eintrag.getZweitesFeld().getKontext(), "DEFAULT");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/engine/testing/identifier_mit_kontext.h"
 #include "rules/engine/testing/meta_data_validierung_fake.h"
 
 namespace palvexrules_21_0 {
@@ -59,20 +60,6 @@ TEST(IdentifierImplTest, OrdersByNameThenUsbThenIndices) {
         EXPECT_FALSE(fall.kleiner == fall.groesser);
     }
 }
-
-// A context text other than "DEFAULT" only comes from other identifier classes.
-class IdentifierMitKontext : public IIdentifier {
-public:
-    const std::string& getName() const override { return name; }
-    const std::vector<int>& getIndices() const override { return indices; }
-    int getUsb() const override { return -2; }
-    const std::string& getKontext() const override { return kontext; }
-    IIdentifier* clone() const override { return new IdentifierMitKontext(*this); }
-
-    std::string name = "Kz81";
-    std::vector<int> indices{1, 1};
-    std::string kontext = "ANDERER";
-};
 
 TEST(IdentifierImplTest, ContextTakesNoPartInMatching) {
     EXPECT_TRUE(IdentifierImpl("Kz81", 1, 1, -2).passtZu(IdentifierMitKontext()));
