@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/engine/kontext/testing/kontext_umgebung.h"
+
 namespace palvexrules_21_0 {
 namespace {
 
@@ -40,6 +42,35 @@ TEST(DatumFunktionen, BuildsDatesFromPartsOrNoDate) {
               am(29, 2, 2012));
     EXPECT_EQ(datumAusTeilen(RationalNumber(std::string("5,9")), RationalNumber(3), RationalNumber(2014)),
               am(5, 3, 2014));
+}
+
+// Texts under a pattern; a pattern without year takes the meta data's year,
+// the empty text is no date, a text that is no calendar date fails the parse.
+TEST(DatumFunktionen, DatesFromTextUnderAPattern) {
+    struct Fall {
+        std::string text, muster;
+        Tagesnummer datum;
+        bool wirft;
+    };
+    const Fall faelle[] = {
+        {"05.03.2014", "dd.MM.yyyy", am(5, 3, 2014), false},
+        {"20140305", "yyyyMMdd", am(5, 3, 2014), false},
+        {"05.03", "dd.MM", am(5, 3, 2013), false},
+        {"", "dd.MM.yyyy", keinDatum(), false},
+        {"29.02", "dd.MM", keinDatum(), true},
+        {"31.04.2014", "dd.MM.yyyy", keinDatum(), true},
+    };
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"A"});
+        umgebung.meta.vzBasiert = true;
+        umgebung.meta.vzZahl = 2013;
+        SCOPED_TRACE(fall.text + " " + fall.muster);
+        if (fall.wirft) {
+            EXPECT_THROW(datumAusText(umgebung.kontext(), fall.text, fall.muster), std::exception);
+        } else {
+            EXPECT_EQ(datumAusText(umgebung.kontext(), fall.text, fall.muster), fall.datum);
+        }
+    }
 }
 
 }  // namespace

@@ -166,6 +166,109 @@ TEST(Feldfunktionen, ReadsValuesAndSetsTheOperandFlags) {
     EXPECT_EQ(k.anzeigeWert(IdentifierImpl("B", {1, 1, 1, 1}, -2)), "JJJJ");  // the expected format
 }
 
+// Part texts of a value "AB123" (field A) and of an empty field (B): the
+// empty text when the end lies beyond the value, the rest when the start lies
+// after the end, out_of_range when that start also lies beyond the value.
+TEST(Feldfunktionen, PartTextsOfAValue) {
+    struct Fall {
+        const char* feld;
+        int anfang, ende;
+        bool wirft;
+        std::string teil;  // of teilText when it does not throw, else of teilTextOhneFehler
+        int zahl;
+    };
+    const Fall faelle[] = {
+        {"A", 0, 2, false, "AB", 0},
+        {"A", 2, 5, false, "123", 123},
+        {"A", 2, 4, false, "12", 12},
+        {"A", 2, 2, false, "", 0},
+        {"A", 2, 6, false, "", 0},
+        {"A", 4, 1, false, "3", 3},
+        {"A", 5, 1, false, "", 0},
+        {"A", 6, 1, true, "", 0},
+        {"A", -1, 2, true, "", 0},
+        {"B", 0, 0, false, "", 0},
+        {"B", 6, 1, false, "", 0},
+    };
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"A", "B"});
+        umgebung.fuelle("A", "AB123");
+        RegelKontext& k = umgebung.kontext();
+        const IdentifierImpl feld(fall.feld, {1, 1, 1, 1}, -2);
+        SCOPED_TRACE(std::string(fall.feld) + " " + std::to_string(fall.anfang) + "-" + std::to_string(fall.ende));
+        if (fall.wirft) {
+            EXPECT_THROW(k.teilText(feld, fall.anfang, fall.ende), std::out_of_range);
+        } else {
+            EXPECT_EQ(k.teilText(feld, fall.anfang, fall.ende), fall.teil);
+        }
+        EXPECT_EQ(k.teilTextOhneFehler(feld, fall.anfang, fall.ende), fall.teil);
+        EXPECT_EQ(k.teilTextZahl(feld, fall.anfang, fall.ende), RationalNumber(fall.zahl));
+    }
+}
+
+// The form number of a usable occurrence with a value; 0 and the unusable
+// flag for an empty occurrence and for one with a formal error.
+TEST(Feldfunktionen, FirstIndexOfAnOccurrence) {
+    struct Fall {
+        const char* feld;
+        int nummer;
+        bool unbrauchbar;
+    };
+    const Fall faelle[] = {
+        {"A", 3, false},
+        {"B", 0, true},
+        {"C", 0, true},
+    };
+    for (const Fall& fall : faelle) {
+        KontextUmgebung umgebung({"A", "B", "C"});
+        umgebung.fuelle("A", "1", {3, 1, 1, 1});
+        umgebung.fuelle("C", "1", {3, 1, 1, 1});
+        umgebung.formalFehler("C", {3, 1, 1, 1});
+        RegelKontext& k = umgebung.kontext();
+        SCOPED_TRACE(fall.feld);
+        EXPECT_EQ(k.ersteIndexNummer(IdentifierImpl(fall.feld, {3, 1, 1, 1}, -2)), RationalNumber(fall.nummer));
+        EXPECT_EQ(k.getLesestatus().isUnbrauchbarGelesen(), fall.unbrauchbar);
+    }
+}
+
+// The number of sub-areas: 0 without a field with USB, the largest USB when the meta
+// data name no USB index field; a partial run reads it as unusable 0. The
+// second entry point always marks an empty operand.
+TEST(Feldfunktionen, NumberOfSubAreas) {
+    struct Fall {
+        bool feldMitUsb;  // the meta data give the field a USB
+        std::vector<int> usbs;
+        bool teillauf;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {false, {2, 5, 1}, false, 0},
+        {true, {2, 5, 1}, false, 5},
+        {true, {2, 5, 1}, true, 0},
+    };
+    for (const Fall& fall : faelle) {
+        for (const bool mitLeerwert : {false, true}) {
+            KontextUmgebung umgebung({"A"});
+            if (fall.feldMitUsb) {
+                umgebung.meta.felder["A"].maxUsb = 9;
+            }
+            umgebung.fuelle("A", "1");
+            for (const int usb : fall.usbs) {
+                umgebung.laufzustand.registriereFeld(IdentifierImpl("A", {1, 1, 1, 1}, usb));
+            }
+            if (fall.teillauf) {
+                umgebung.relevant({IdentifierImpl("A", {1, 1, 1, 1}, -2)});
+            }
+            RegelKontext& k = umgebung.kontext();
+            SCOPED_TRACE(std::string(fall.feldMitUsb ? "USB field" : "no USB field") + (fall.teillauf ? " partial" : " full") +
+                         (mitLeerwert ? " with empty mark" : ""));
+            EXPECT_EQ(mitLeerwert ? k.anzahlUsbMitLeerwert() : k.anzahlUsb(), RationalNumber(fall.anzahl));
+            EXPECT_EQ(k.getLesestatus().isUnbrauchbarGelesen(), fall.teillauf);
+            EXPECT_EQ(k.getLesestatus().isLeerwertGelesen(), mitLeerwert);
+        }
+    }
+}
+
 TEST(Feldfunktionen, DuplicatesCountsAndAggregates) {
     KontextUmgebung umgebung({"A", "B", "C"});
     umgebung.fuelle("A", "7");
