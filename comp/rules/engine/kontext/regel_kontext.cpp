@@ -101,6 +101,22 @@ void RegelKontext::begrenzeMuster(FeldMuster& muster, bool nurRelevanteEbenen) c
     }
 }
 
+bool RegelKontext::begrenzeContainerEbenen(FeldMuster& muster) const {
+    const std::size_t positionen = muster.getAnzahlPositionen();
+    const std::vector<bool>* bits = relevanzEbenen.get();
+    bool gekuerzt = false;
+    if (positionen > 0 && muster.begrenzeEbene(0, laufzustand->getMaxIndex(0))) {
+        gekuerzt = true;
+    }
+    for (std::size_t k = 1; k + 1 < positionen; ++k) {
+        if (!(bits != nullptr && k + 1 < bits->size() && !(*bits)[k]) &&
+            muster.begrenzeEbene(k, laufzustand->getMaxIndex(k))) {
+            gekuerzt = true;
+        }
+    }
+    return gekuerzt;
+}
+
 void RegelKontext::pruefeFehlerLimit(int fehlerArt) {
     const int limit = modus->getMaxAnzahlFehler(fehlerArt);
     if (limit == 0) {

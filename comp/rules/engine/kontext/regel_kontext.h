@@ -230,6 +230,10 @@ private:
     RegelStatus mitZweiterListe(const Kombination& kombination, const std::set<std::string>& menge, Rumpf rumpf);
     bool istRelevant(const IdentifierImpl& feld) const;
     bool usbPruefungBestanden(const FeldMuster& muster) const;
+    // Narrows the USB and the container levels (except those a partial run
+    // leaves open) to what the data hold, the row not; true when that cut a
+    // range short.
+    bool begrenzeContainerEbenen(FeldMuster& muster) const;
     std::string expandPlaceholder(const std::string& platzhalter, const IIdentifier& feld);
     IdentifierImpl usbRegisterIdentifier(const IIdentifier& feld) const;
     RationalNumber rundeFeld(const IIdentifier& feld, int kommastellen, int modus);

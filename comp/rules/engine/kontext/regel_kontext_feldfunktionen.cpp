@@ -569,16 +569,8 @@ bool RegelKontext::werteSammeln(const Kombination& kombination, const Texte& tex
         if (!usbPruefungBestanden(muster)) {
             return false;
         }
-        const std::size_t positionen = muster.getAnzahlPositionen();
-        const std::vector<bool>* bits = relevanzEbenen.get();
-        if (positionen > 0 && muster.begrenzeEbene(0, laufzustand->getMaxIndex(0))) {
+        if (begrenzeContainerEbenen(muster)) {
             unvollstaendig = true;
-        }
-        for (std::size_t k = 1; k + 1 < positionen; ++k) {
-            if (!(bits != nullptr && k + 1 < bits->size() && !(*bits)[k]) &&
-                muster.begrenzeEbene(k, laufzustand->getMaxIndex(k))) {
-                unvollstaendig = true;
-            }
         }
         bool unbrauchbar = false;
         durchlaufe(muster, [&](const IdentifierImpl& feld) {

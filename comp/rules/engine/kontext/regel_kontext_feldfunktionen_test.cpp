@@ -336,6 +336,10 @@ TEST(Mengen, ValuesAgainstSetsOfAllowedValues) {
     EXPECT_EQ(k.nichtAlleWerteInMenge(z, "A@-2@1@1@1@1,B@-2@1@1@1@1", {"03", "05"}), GILT_NICHT);
     EXPECT_EQ(k.keinWertInWerten(z, "A@-2@1@1@1@1", {"L@-2@1@1@1@1"}), GILT_NICHT);
     EXPECT_EQ(k.nichtAlleWerteInWerten(z, "B@-2@1@1@1@1", {"L@-2@1@1@1@1"}), GILT);
+    // Sheets asked for beyond those of the data: the answer is incomplete.
+    EXPECT_EQ(k.keinWertInMenge(z, "A@-2@1-3@1@1@1", {"01"}), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.keinWertInWerten(z, "B@-2@1@1@1@1", {"L@-2@1-3@1@1@1"}), GILT_MIT_LEERWERT);
+    EXPECT_EQ(k.keinWertInWerten(z, "B@-2@1@1@1@1", {"L@-2@1@1@1@1"}), GILT);
 }
 
 TEST(Zeilen, RowOrderAndGaps) {

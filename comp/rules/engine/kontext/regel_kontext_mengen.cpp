@@ -48,16 +48,8 @@ RegelStatus RegelKontext::keinWertInMenge(const Kombination& kombination, const 
         if (!usbPruefungBestanden(muster)) {
             return GILT_NICHT;
         }
-        const std::size_t positionen = muster.getAnzahlPositionen();
-        const std::vector<bool>* bits = relevanzEbenen.get();
-        if (positionen > 0 && muster.begrenzeEbene(0, laufzustand->getMaxIndex(0))) {
+        if (begrenzeContainerEbenen(muster)) {
             unvollstaendig = true;
-        }
-        for (std::size_t k = 1; k + 1 < positionen; ++k) {
-            if (!(bits != nullptr && k + 1 < bits->size() && !(*bits)[k]) &&
-                muster.begrenzeEbene(k, laufzustand->getMaxIndex(k))) {
-                unvollstaendig = true;
-            }
         }
         for (FeldMusterIterator iterator = muster.beginne(); iterator.isGueltig();) {
             const IdentifierImpl feld = iterator.naechstesFeld();
