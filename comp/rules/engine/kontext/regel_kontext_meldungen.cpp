@@ -2,6 +2,7 @@
 // evaluation-error report and the list built-ins on prefixes, tax offices and
 // sums.
 
+#include <limits>
 #include <stdexcept>
 
 #include <boost/lexical_cast.hpp>
@@ -34,13 +35,19 @@ std::string indexMitVersatz(const std::string& text, int wert) {
     long ergebnis;
     const Texte plusTeile = splitAtChar(text, '+');
     if (plusTeile.size() >= 2) {
-        ergebnis = static_cast<long>(wert) + toLong(plusTeile[1]);
+        const long versatz = toLong(plusTeile[1]);
+        // An offset too large for the sum gives the largest index there is.
+        if (__builtin_add_overflow(static_cast<long>(wert), versatz, &ergebnis)) {
+            ergebnis = versatz > 0 ? std::numeric_limits<long>::max() : 0;
+        }
     } else {
         const Texte minusTeile = splitAtChar(text, '-');
         if (minusTeile.size() < 2) {
             return text;
         }
-        ergebnis = static_cast<long>(wert) - toLong(minusTeile[1]);
+        if (__builtin_sub_overflow(static_cast<long>(wert), toLong(minusTeile[1]), &ergebnis)) {
+            ergebnis = 0;
+        }
     }
     return ergebnis < 0 ? "0" : std::to_string(ergebnis);
 }
@@ -128,11 +135,9 @@ std::string RegelKontext::expandPlaceholder(const std::string& platzhalter, cons
         return indexMitVersatz(text, indices.back());
     }
     if (startsWith(text, "#")) {
+        // A position beyond the indices fails with the library's own out_of_range.
         const long position = toLong(text.substr(1));
-        if (position < 0 || static_cast<unsigned long>(position) >= indices.size()) {
-            throw std::out_of_range("Der Platzhalter '" + text + "' verweist auf keinen Index des Feldes.");
-        }
-        return std::to_string(indices[static_cast<std::size_t>(position)]);
+        return std::to_string(indices.at(static_cast<std::size_t>(position)));
     }
     const bool mitWert = endsWith(text, ".Wert");
     if (mitWert) {

@@ -39,6 +39,8 @@ TEST(Meldungen, ExpandsPlaceholders) {
     const Fall faelle[] = {
         {"Zeile $#+1$", "Zeile 4"},
         {"Zeile $#-5$", "Zeile 0"},
+        {"Zeile $#+99999999999999999999$", "Zeile 9223372036854775807"},
+        {"Zeile $#+-99999999999999999999$", "Zeile 0"},
         {"Blatt $#0$, Zeile $#1$", "Blatt 1, Zeile 3"},
         {"Preis 100$$", "Preis 100$"},
         {"ohne Platzhalter", "ohne Platzhalter"},
@@ -54,8 +56,11 @@ TEST(Meldungen, ExpandsPlaceholders) {
         EXPECT_EQ(k.expandMessagePlaceholders(IdentifierImpl("A", {1, 3}, -2), fall.vorlage), fall.text);
     }
     KontextUmgebung umgebung({"A"});
-    EXPECT_THROW(umgebung.kontext().expandMessagePlaceholders(IdentifierImpl("A", {1, 3}, -2), "$#2$"),
-                 std::out_of_range);
+    for (const char* vorlage : {"$#2$", "$#99999999999999999999$"}) {
+        EXPECT_THROW(umgebung.kontext().expandMessagePlaceholders(IdentifierImpl("A", {1, 3}, -2), vorlage),
+                     std::out_of_range)
+            << vorlage;
+    }
 }
 
 // A rule function in the generated style whose condition cannot be evaluated.
