@@ -117,6 +117,8 @@ TEST(ZRValidatorCheckAll, BoxesThatBelongTogetherMustBeEnteredTogether) {
     };
     const Fall faelle[] = {
         {"<Kz35>1000</Kz35>", true},
+        // The tax alone: reported all the same, on the base box.
+        {"<Kz36>160.00</Kz36>", true},
         {"<Kz35>1000</Kz35><Kz36>160.00</Kz36>", false},
         {"<Kz81>1000</Kz81>", false},
     };
@@ -139,6 +141,65 @@ TEST(ZRValidatorCheckAll, BoxesThatBelongTogetherMustBeEnteredTogether) {
     ASSERT_EQ(formal.size(), 1u);
     EXPECT_EQ(formal[0].regel, "formalePruefung");
     EXPECT_EQ(formal[0].feld, kUStVA + "/Kz36");
+}
+
+TEST(ZRValidatorCheckAll, EveryPairOfBoxesIsReportedOnItsFirstBoxWithItsOwnId) {
+    struct Paar {
+        const char* regel;
+        const char* id;
+        const char* a;
+        const char* b;
+    };
+    const Paar paare[] = {
+        {"UStVA_Kz35_36_Gemeinsam", "110085065", "Kz35", "Kz36"},
+        {"UStVA_Kz46_47_Gemeinsam", "110085066", "Kz46", "Kz47"},
+        {"UStVA_Kz52_53_Gemeinsam", "110085067", "Kz52", "Kz53"},
+        {"UStVA_Kz73_74_Gemeinsam", "110085068", "Kz73", "Kz74"},
+        {"UStVA_Kz76_80_Gemeinsam", "110085069", "Kz76", "Kz80"},
+        {"UStVA_Kz95_98_Gemeinsam", "110085070", "Kz95", "Kz98"},
+        {"UStVA_Kz94_96_Gemeinsam", "110085071", "Kz94", "Kz96"},
+        {"UStVA_Kz84_85_Gemeinsam", "110085072", "Kz84", "Kz85"},
+        {"UStVA_Kz78_79_Gemeinsam", "110085073", "Kz78", "Kz79"},
+    };
+    for (const Paar& paar : paare) {
+        const std::string a = paar.a;
+        const std::string b = paar.b;
+        const std::vector<Befund> befunde =
+            pruefeAlles(steuerfall(ustva(kUStVAPflichtfelder + "<" + a + ">1000</" + a + ">")));
+        const Befund erwartet = {kUStVA + "/" + paar.regel, paar.id, kUStVA + "/" + a, kBereichsIndices, -2,
+                                 "Die Felder '" + platzhalter(kUStVA + "/" + a) + "' und '" +
+                                     platzhalter(kUStVA + "/" + b) + "' sind gemeinsam einzugeben."};
+        EXPECT_EQ(befunde, std::vector<Befund>{erwartet}) << paar.regel;
+    }
+}
+
+TEST(ZRValidatorCheckAll, EachMandatoryBoxOfTheMonthlyReturnIsReportedWithItsOwnIdAndText) {
+    struct Fall {
+        const char* weggelassen;  // the element left out of the return
+        const char* regel;
+        const char* id;
+        std::string text;
+    };
+    const Fall faelle[] = {
+        {"Jahr", "UStVA_Jahr_Pflichtfeld", "110085048",
+         "Bitte machen Sie Angaben im Feld '" + platzhalter(kUStVA + "/Jahr") + "'."},
+        {"Zeitraum", "UStVA_Zeitraum_Pflichtfeld", "110085037", "Bitte machen Sie Angaben zum Anmeldungszeitraum."},
+        {"Steuernummer", "UStVA_Steuernummer_Pflichtfeld", "110085044",
+         "Bitte machen Sie Angaben im Feld '" + platzhalter(kUStVA + "/Steuernummer") + "'."},
+        {"Kz09", "UStVA_Kz09_Pflichtfeld", "110085045", "Die Kennziffer 09 ist Pflichtfeld."},
+        {"Kz83", "UStVA_Kz83_Gesamtsaldo_Pflichtfeld", "110085064",
+         "Bitte machen Sie Angaben im Feld '" + platzhalter(kUStVA + "/Kz83") + "'."},
+    };
+    for (const Fall& fall : faelle) {
+        std::string felder = kUStVAPflichtfelder;
+        const std::string anfang = std::string("<") + fall.weggelassen + ">";
+        const std::string ende = std::string("</") + fall.weggelassen + ">";
+        felder.erase(felder.find(anfang), felder.find(ende) + ende.size() - felder.find(anfang));
+        const std::vector<Befund> befunde = pruefeAlles(steuerfall(ustva(felder + "<Kz81>1000</Kz81>")));
+        const Befund erwartet = {kUStVA + "/" + fall.regel, fall.id, kUStVA + "/" + fall.weggelassen,
+                                 kBereichsIndices, -2, fall.text};
+        EXPECT_EQ(befunde, std::vector<Befund>{erwartet}) << fall.weggelassen;
+    }
 }
 
 TEST(ZRValidatorCheckAll, Box09HoldsOnlyTheMakerIdWhenPartyDetailsAreGiven) {
