@@ -1,5 +1,6 @@
 #include "plugins/vat_advance_return/generated/tv_check_kivo_ustva_2014.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "plugins/vat_advance_return/generated/r_kivo_ustva_2014.h"
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/ergebnis_facade.h"
+#include "rules/engine/exceptions.h"
 #include "rules/engine/kontext/regel_kontext.h"
 #include "rules/engine/run/laufzustand.h"
 #include "rules/engine/testing/aufzeichnender_logger.h"
@@ -95,6 +97,21 @@ TEST_F(TVCheckTest, FullRunOverAPayloadWithoutItsRootRunsOnlyTheTopLevelRules) {
         regeln.pruefeAlleRegeln(kontext, modus);
         EXPECT_EQ(gelaufeneRegeln(), fall.regeln) << fall.regelart;
     }
+}
+
+TEST_F(TVCheckTest, PartialRunHandsTheNamedFieldsToTheCheckerInNameOrderUntilAnUnknownName) {
+    using palvexrules_21_0::IdentifierImpl;
+    std::map<std::string, IdentifierImpl> muster;
+    muster.emplace("Erstellungsdatum", IdentifierImpl("Erstellungsdatum", {1, 1}, -2));
+    muster.emplace("Unbekannt", IdentifierImpl("Unbekannt", {1, 1}, -2));
+    muster.emplace("Jahr_1", IdentifierImpl("Jahr_1", indices, -2));
+    EXPECT_THROW(regeln.pruefeTeilRegeln(kontext, modus, muster),
+                 palvexrules_21_0::FeldInRegelMengeNichtDefiniertException);
+    EXPECT_EQ(gelaufeneRegeln(), (std::vector<std::string>{"Erstellungsdatum_Pflichtfeld", "Df_Jahr_Pflichtfeld"}));
+
+    logger.zeilen.clear();
+    regeln.pruefeTeilRegeln(kontext, modus, {});
+    EXPECT_TRUE(logger.zeilen.empty());
 }
 
 TEST_F(TVCheckTest, HintCheckerRunsNothingAndTheAllRulesCheckerRunsTheErrorRules) {
