@@ -77,6 +77,18 @@ TEST_F(TVCheckTest, ErrorCheckerRunsTheRulesAttachedToTheField) {
     }
 }
 
+TEST_F(TVCheckTest, TheErrorLimitEndsTheFieldsRulesAndTheFailedRuleLogsNoDuration) {
+    // Over the empty payload the one-section rule fires: no section is given.
+    modus.maxAnzahlWerteFehler = 1;
+    TVCheckFehler_kivo_ustva_2014 checker;
+    checker.setRegeln(&regeln);
+    EXPECT_THROW(checker.pruefeFeld(kontext, 103, indices), palvexrules_21_0::MaximaleAnzahlFehlerErreichtException);
+    ASSERT_EQ(ergebnis.getErgebnisse().size(), 1u);
+    EXPECT_EQ(ergebnis.getErgebnisse()[0].getFehlerId(), "110085099");
+    // Neither the failed rule nor Steuernummer_Pflichtfeld_1 after it leaves a duration.
+    EXPECT_TRUE(gelaufeneRegeln().empty());
+}
+
 TEST_F(TVCheckTest, FullRunOverAPayloadWithoutItsRootRunsOnlyTheTopLevelRules) {
     // The top-level driver runs its rules with the index vector (0), which the log shows.
     const std::vector<std::string> obersteEbene = {
