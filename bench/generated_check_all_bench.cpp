@@ -26,18 +26,6 @@ namespace {
 
 using namespace palvexrules_21_0;
 
-class Steuerungsinformation : public ISteuerungsInformation {
-public:
-    std::string getDatenart() const override { return datenart; }
-    std::string getVersion() const override { return version; }
-    void setDatenart(const std::string& wert) override { datenart = wert; }
-    void setVersion(const std::string& wert) override { version = wert; }
-
-private:
-    std::string datenart;
-    std::string version;
-};
-
 const char* const kMonatsanmeldung =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"
     "<Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
@@ -56,7 +44,7 @@ const char* const kMonatsanmeldung =
 
 std::unique_ptr<DatenImpl> leseMonatsanmeldung() {
     auto daten = std::make_unique<DatenImpl>();
-    Steuerungsinformation steuerung;
+    SteuerungsInformation steuerung;
     std::map<std::string, std::string> zusatzdaten;
     NXMLReaderKontext kontext{&steuerung, daten.get(), &zusatzdaten};
     std::vector<Einlesefehler> fehler;

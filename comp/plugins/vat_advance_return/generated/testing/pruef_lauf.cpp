@@ -10,22 +10,6 @@
 namespace kivo_ustva_2014 {
 namespace testing {
 
-namespace {
-
-class Steuerungsinformation : public palvexrules_21_0::ISteuerungsInformation {
-public:
-    std::string getDatenart() const override { return datenart; }
-    std::string getVersion() const override { return version; }
-    void setDatenart(const std::string& wert) override { datenart = wert; }
-    void setVersion(const std::string& wert) override { version = wert; }
-
-private:
-    std::string datenart;
-    std::string version;
-};
-
-}  // namespace
-
 const char* const kErstellungsdatum = "<Erstellungsdatum>20140210</Erstellungsdatum>";
 const char* const kDatenLieferant =
     "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
@@ -81,7 +65,7 @@ std::string anmeldungssteuern(const std::string& inhalt) {
 
 std::unique_ptr<palvexrules_21_0::DatenImpl> leseNutzdaten(const std::string& dokument) {
     auto daten = std::make_unique<palvexrules_21_0::DatenImpl>();
-    Steuerungsinformation steuerung;
+    palvexrules_21_0::SteuerungsInformation steuerung;
     std::map<std::string, std::string> zusatzdaten;
     palvexrules_21_0::NXMLReaderKontext kontext{&steuerung, daten.get(), &zusatzdaten};
     std::vector<palvexrules_21_0::Einlesefehler> fehler;
