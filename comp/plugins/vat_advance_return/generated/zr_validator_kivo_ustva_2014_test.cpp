@@ -446,7 +446,7 @@ TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {
             if (logger.zeilen[i].stufe == "error" && fehlerZeile == logger.zeilen.size()) {
                 fehlerZeile = i;
             }
-            if (logger.zeilen[i].text.compare(0, 22, "Validierungsergebnis (") == 0) {
+            if (!mitAnfang({logger.zeilen[i].text}, "Validierungsergebnis (").empty()) {
                 testfallZeile = i;
             }
         }
