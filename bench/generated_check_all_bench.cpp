@@ -1,10 +1,6 @@
 // Cost of a full check of one typical monthly return, warm, and of the first
 // check of a process, which builds the process-wide meta model.
 
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,6 +8,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "cold_start.h"
 
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 #include "rules/engine/daten_impl.h"
@@ -63,41 +61,11 @@ void pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& dat
 // Registered first, so that it runs before any other benchmark of this
 // process builds the meta model; the child process then starts cold.
 void BM_ErsterCheckAll(benchmark::State& state) {
-    for (auto _ : state) {
-        int kanal[2];
-        if (pipe(kanal) != 0) {
-            state.SkipWithError("pipe fehlgeschlagen");
-            return;
-        }
-        const pid_t kind = fork();
-        if (kind == 0) {
-            auto daten = leseMonatsanmeldung();
-            const std::int64_t start = kivo::util::microsecondsElapsed();
-            kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
-            pruefe(validator, *daten);
-            const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
-            const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
-            _exit(geschrieben == sizeof dauer ? 0 : 1);
-        }
-        // The parent's write end is closed first: a child that ends without
-        // writing then gives an empty read instead of a read that never returns.
-        close(kanal[1]);
-        if (kind < 0) {
-            close(kanal[0]);
-            state.SkipWithError("fork fehlgeschlagen");
-            return;
-        }
-        std::int64_t dauer = 0;
-        const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
-        close(kanal[0]);
-        int status = 0;
-        waitpid(kind, &status, 0);
-        if (gelesen != sizeof dauer) {
-            state.SkipWithError("keine Messung vom Kindprozess");
-            return;
-        }
-        state.SetIterationTime(static_cast<double>(dauer) / 1e6);
-    }
+    kivo::bench::measureFirstUseInChild(state, [] {
+        auto daten = leseMonatsanmeldung();
+        kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
+        pruefe(validator, *daten);
+    });
 }
 BENCHMARK(BM_ErsterCheckAll)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

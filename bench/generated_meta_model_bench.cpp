@@ -3,15 +3,13 @@
 // the model over the already built field format data, and the lookups a
 // check run makes per field once the model stands.
 
-#include <sys/types.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "cold_start.h"
 
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "rules/meta/iface/meta_feld.h"
@@ -41,38 +39,7 @@ void BM_ErsteNutzung(benchmark::State& state) {
         state.SkipWithError("Metadaten in diesem Prozess schon gebaut");
         return;
     }
-    for (auto _ : state) {
-        int kanal[2];
-        if (pipe(kanal) != 0) {
-            state.SkipWithError("pipe fehlgeschlagen");
-            return;
-        }
-        const pid_t kind = fork();
-        if (kind < 0) {
-            close(kanal[0]);
-            close(kanal[1]);
-            state.SkipWithError("fork fehlgeschlagen");
-            return;
-        }
-        if (kind == 0) {
-            const std::int64_t start = kivo::util::microsecondsElapsed();
-            benchmark::DoNotOptimize(getMetaInstanz());
-            const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
-            const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
-            _exit(geschrieben == sizeof dauer ? 0 : 1);
-        }
-        std::int64_t dauer = 0;
-        const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
-        close(kanal[0]);
-        close(kanal[1]);
-        int status = 0;
-        waitpid(kind, &status, 0);
-        if (gelesen != sizeof dauer) {
-            state.SkipWithError("keine Messung vom Kindprozess");
-            return;
-        }
-        state.SetIterationTime(static_cast<double>(dauer) / 1e6);
-    }
+    kivo::bench::measureFirstUseInChild(state, [] { benchmark::DoNotOptimize(getMetaInstanz()); });
 }
 BENCHMARK(BM_ErsteNutzung)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

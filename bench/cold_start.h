@@ -1,0 +1,58 @@
+#pragma once
+// Measures a first use (a process-wide object built on demand) once, in a
+// forked child process, so that each measurement starts cold whatever the
+// benchmarks before it built in this process.
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+
+#include <benchmark/benchmark.h>
+
+#include "util/clock.h"
+
+namespace kivo::bench {
+
+// Runs `firstUse` in a child for every iteration of `state` and records
+// the child's own measurement as the iteration's time (use UseManualTime()).
+template <class FirstUse>
+void measureFirstUseInChild(benchmark::State& state, FirstUse firstUse) {
+    for (auto _ : state) {
+        int kanal[2];
+        if (pipe(kanal) != 0) {
+            state.SkipWithError("pipe fehlgeschlagen");
+            return;
+        }
+        const pid_t kind = fork();
+        if (kind == 0) {
+            close(kanal[0]);
+            const std::int64_t start = kivo::util::microsecondsElapsed();
+            firstUse();
+            const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
+            const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
+            _exit(geschrieben == sizeof dauer ? 0 : 1);
+        }
+        // The parent's write end is closed first: a child that ends without
+        // writing then gives an empty read instead of a read that never returns.
+        close(kanal[1]);
+        if (kind < 0) {
+            close(kanal[0]);
+            state.SkipWithError("fork fehlgeschlagen");
+            return;
+        }
+        std::int64_t dauer = 0;
+        const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
+        close(kanal[0]);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        if (gelesen != sizeof dauer) {
+            state.SkipWithError("keine Messung vom Kindprozess");
+            return;
+        }
+        state.SetIterationTime(static_cast<double>(dauer) / 1e6);
+    }
+}
+
+}  // namespace kivo::bench
