@@ -8,6 +8,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -52,6 +53,11 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     parser->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
     ExterneEntitaetenSperre sperre;
     parser->setEntityResolver(&sperre);
+    // Entities nested in entities would let a few hundred bytes expand to
+    // millions of characters; the parser's default limit of expansions ends
+    // such a payload with a parse error.
+    xercesc::SecurityManager expansionsGrenze;
+    parser->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &expansionsGrenze);
     logger->debug("Nutzdaten: " + nutzdaten);
 
     NXMLNutzdatenHandler handler(kontext, datenartenMitVordrucken, logger, &fehler);

@@ -227,5 +227,30 @@ TEST_F(NXMLReaderTest, LoadsNoExternalEntityOrDtd) {
     std::remove(dtd.c_str());
 }
 
+TEST_F(NXMLReaderTest, NestedEntitiesEndInAParseError) {
+    // A few hundred bytes that would expand to ten million characters.
+    std::string text = KOPF + "<!DOCTYPE A [<!ENTITY e0 \"0123456789\">";
+    for (int ebene = 1; ebene <= 6; ++ebene) {
+        text += "<!ENTITY e" + std::to_string(ebene) + " \"";
+        for (int i = 0; i < 10; ++i) {
+            text += "&e" + std::to_string(ebene - 1) + ";";
+        }
+        text += "\">";
+    }
+    text += "]><A version=\"1\"><B>&e6;</B></A>";
+    try {
+        lies(text);
+        FAIL() << "the expansion was not refused";
+    } catch (const XMLException& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Parsen des N-XMLs: ", 0), 0u) << e.what();
+    }
+
+    // An internal entity used in the ordinary way still reads.
+    daten.aufrufe.clear();
+    lies(KOPF + "<!DOCTYPE A [<!ENTITY e \"E\">]><A version=\"1\"><B>&e;&e;</B></A>");
+    ASSERT_EQ(daten.aufrufe.size(), 1u);
+    EXPECT_EQ(daten.aufrufe[0].wert, "EE");
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0

@@ -1,6 +1,7 @@
 #include "rules/engine/run/laufzustand.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "rules/engine/identifier_helpers.h"
 #include "rules/meta/iface/meta_data_validierung.h"
@@ -112,7 +113,11 @@ IApplikationsBedAlt* Laufzustand::getApplikationsbedingungAlt(const std::string&
 
 void Laufzustand::kopiereFormalFehler(std::set<const IIdentifier*>& kopien) const {
     for (const IdentifierImpl& feld : formalFehlerRoh) {
-        kopien.insert(new IdentifierImpl(feld));
+        // Held until the set has taken it, so a failing insert frees the copy.
+        auto kopie = std::make_unique<IdentifierImpl>(feld);
+        if (kopien.insert(kopie.get()).second) {
+            kopie.release();
+        }
     }
 }
 
