@@ -19,8 +19,8 @@
 #include "rules/engine/run/check_command.h"
 #include "rules/engine/run/index_bereich.h"
 #include "rules/engine/run/validator_intern.h"
+#include "rules/engine/testing/meta_data_validierung_fake.h"
 #include "rules/formats/iface/format_definition.h"
-#include "rules/meta/iface/meta_data_validierung.h"
 
 namespace {
 
@@ -41,58 +41,16 @@ public:
 };
 
 // One multi-row field Kz81 with as many rows as the payload holds.
-class BenchMeta : public IMetaDataValidierung {
-public:
-    explicit BenchMeta(long zeilen)
-        : zeichensatz(256), datum(2014, 1, 1),
-          ebenen{{"/Anmeldungssteuern", 1}, {"/Anmeldungssteuern/Steuerfall", 1},
-                 {"/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung", 1}, {PFAD, zeilen}} {
-        zeichensatz.set();
-        formate["Kz81"] = &format;
-    }
-    void setZeichensatz(const Zeichensatz& neu) override { zeichensatz = neu; }
-    const Zeichensatz& getZeichensatz() const override { return zeichensatz; }
-    bool isUnbekannteFelderErlaubt() const override { return false; }
-    const std::vector<std::string>& getUsbIndexFelderNamen() const override { return keineNamen; }
-    const boost::gregorian::date* getDatumVeranlagungszeitraum() const override { return &datum; }
-    const std::string& getAnwendung() const override { return text; }
-    const std::string& getDatenart() const override { return text; }
-    bool isVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return text; }
-    const std::string& getAppVersion() const override { return text; }
-    const std::string& getVersion() const override { return text; }
-    char getDezimaltrenner() const override { return '.'; }
-    int getVZZahl() const override { return 2014; }
-    bool isHostBasiert() const override { return false; }
-    const std::string& getPfadName(const std::string& name) const override { return pruefe(name), PFAD; }
-    const std::string& getUniqueName(const std::string& name) const override { return pruefe(name), kz81; }
-    const PfadeUndMaxIndices& getPfadeUndMaxIndices(const std::string& name) const override {
-        return pruefe(name), ebenen;
-    }
-    int getValidierung(const std::string&) const override { return 1; }
-    bool isQuelldatenart() const override { return false; }
-    long getMaxUsb(const std::string& name) const override { return pruefe(name), -2; }
-    const std::map<std::string, IFormatDefinition*>& getFormatDefinitionen() const override { return formate; }
-    const std::string& getVordruckName(const std::string&) const override { return vordruck; }
-    bool hatMaxUsb(const std::string&) const override { return false; }
-    long getMaxZeile(const std::string&) const override { return ebenen.back().second; }
-
-private:
-    void pruefe(const std::string& name) const {
-        if (name != kz81 && name != PFAD) {
-            throw FeldInRegelMengeNichtDefiniertException(name, text, text, text);
-        }
-    }
-    Zeichensatz zeichensatz;
-    boost::gregorian::date datum;
-    PfadeUndMaxIndices ebenen;
-    ZahlFormat format;
-    std::map<std::string, IFormatDefinition*> formate;
-    std::vector<std::string> keineNamen;
-    std::string text = "x";
-    std::string kz81 = "Kz81";
-    std::string vordruck = "Anmeldungssteuern";
-};
+void beschreibeKz81(MetaDataValidierungFake& meta, ZahlFormat& format, long zeilen) {
+    MetaDataValidierungFake::Feld& kz81 = meta.fuegeFeldHinzu("Kz81", PFAD, 4);
+    kz81.pfadeUndMaxIndices = {{"/Anmeldungssteuern", 1},
+                               {"/Anmeldungssteuern/Steuerfall", 1},
+                               {"/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung", 1},
+                               {PFAD, zeilen}};
+    kz81.maxZeile = zeilen;
+    kz81.validierung = 1;
+    meta.formatDefinitionen["Kz81"] = &format;
+}
 
 // Two rules per row in the generated style: a filled test and a joint-entry test.
 class BenchDispatcher : public IValidatorIntern {
@@ -157,7 +115,9 @@ void BM_VollstaendigerPruefLauf(benchmark::State& state) {
     NXMLReader reader;
     DatenImpl daten;
     lies(reader, nutzdaten(felder), daten);
-    BenchMeta meta(felder);
+    MetaDataValidierungFake meta;
+    ZahlFormat format;
+    beschreibeKz81(meta, format, felder);
     BenchDispatcher dispatcher(felder);
     LoggerImpl logger;
     const ValidierungsModus modus;

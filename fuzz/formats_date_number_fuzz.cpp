@@ -21,7 +21,7 @@
 #include "rules/formats/iface/datums_muster.h"
 #include "rules/formats/iface/gepruefte_darstellungs_information.h"
 #include "rules/formats/iface/teilbekanntes_datum.h"
-#include "rules/meta/iface/meta_data_validierung.h"
+#include "rules/engine/testing/meta_data_validierung_fake.h"
 
 namespace palvexrules_21_0 {
 namespace {
@@ -41,45 +41,6 @@ public:
     }
     int getAnzahl(int) override { return anzahl; }
     int anzahl = 0;
-};
-
-// Meta data of a year-based, host-based data kind of 2014.
-class Meta : public IMetaDataValidierung {
-public:
-    void setZeichensatz(const Zeichensatz&) override {}
-    const Zeichensatz& getZeichensatz() const override { return zeichensatz; }
-    bool isUnbekannteFelderErlaubt() const override { return false; }
-    const std::vector<std::string>& getUsbIndexFelderNamen() const override { return namen; }
-    const boost::gregorian::date* getDatumVeranlagungszeitraum() const override { return nullptr; }
-    const std::string& getAnwendung() const override { return text; }
-    const std::string& getDatenart() const override { return text; }
-    bool isVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return text; }
-    const std::string& getAppVersion() const override { return text; }
-    const std::string& getVersion() const override { return text; }
-    char getDezimaltrenner() const override { return '.'; }
-    int getVZZahl() const override { return 2014; }
-    bool isHostBasiert() const override { return true; }
-    const std::string& getPfadName(const std::string&) const override { return text; }
-    const std::string& getUniqueName(const std::string&) const override { return text; }
-    const PfadeUndMaxIndices& getPfadeUndMaxIndices(const std::string&) const override {
-        return ebenen;
-    }
-    int getValidierung(const std::string&) const override { return 0; }
-    bool isQuelldatenart() const override { return false; }
-    long getMaxUsb(const std::string&) const override { return -2; }
-    const std::map<std::string, IFormatDefinition*>& getFormatDefinitionen() const override {
-        return formate;
-    }
-    const std::string& getVordruckName(const std::string&) const override { return text; }
-    bool hatMaxUsb(const std::string&) const override { return false; }
-    long getMaxZeile(const std::string&) const override { return 1; }
-
-    Zeichensatz zeichensatz;
-    std::vector<std::string> namen;
-    std::string text = "x";
-    PfadeUndMaxIndices ebenen;
-    std::map<std::string, IFormatDefinition*> formate;
 };
 
 const char* const kMuster[] = {"yyyy", "yyyyMMdd", "dd.MM.yyyy", "d.M.yyyy", "ddMM",
@@ -143,7 +104,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     parsers(wert, muster);
 
-    static Meta meta;
+    // Meta data of a year-based, host-based data kind of 2014.
+    static const MetaDataValidierungFake meta = [] {
+        MetaDataValidierungFake hostBasiert;
+        hostBasiert.hostBasiert = true;
+        return hostBasiert;
+    }();
     DatenImpl daten;
     Ablage ablage;
     const IdentifierImpl feld("Feld", std::vector<int>{1, 1}, -2);
