@@ -51,23 +51,23 @@ bool verletzt(RegelKontext& kontext, const RegelDefinition& regel, const std::ve
             return gilt(kontext.feldLeer(kombination, feld));
         case Regelform::PflichtfeldMitBereich:
             return gilt(kontext.feldLeer(kombination, feld)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GemeinsamEinzugeben:
             return gilt(kontext.nichtGemeinsamGefuellt(kombination, feld + "," + regel.partnerMuster)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
-            return gilt(kontext.feldGefuellt(kombination, feldlisteText(Feldliste::Beteiligte))) &&
+            return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
                    gilt(kontext.vergleicheZahl(UNGLEICH,
                                                kontext.laenge(palvexrules_21_0::parseIdentifier(kombination, feld)),
                                                RationalNumber("5"))) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
             return gilt(kontext.alleGefuellt(kombination, feld)) &&
                    gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, feld, "yyyy"),
                                                 kontext.veranlagungszeitraumDatum())) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GenauEinBereich: {
-            const std::string& gruppen = feldlisteText(regel.bereich);
+            const palvexrules_21_0::BereichsGruppen& gruppen = bereichsgruppen();
             return gilt(kontext.vergleicheZahl(GROESSER, kontext.feldWertVergleichsliste(kombination, gruppen),
                                                RationalNumber("1"))) ||
                    gilt(kontext.vergleicheZahl(
