@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -162,6 +163,29 @@ TEST(KivohostTest, TheProgramSeparatesResultLogAndStatus) {
     EXPECT_NE(inhalt(aus).find("Usage: kivohost"), std::string::npos);
     EXPECT_EQ(laufe("nichts"), 2);
     EXPECT_EQ(inhalt(fehler), "kivohost: Unbekannter Befehl: nichts\n");
+}
+
+TEST(KivohostTest, TheModuleExportsExactlyTheSevenEntryPoints) {
+    const std::string befehl = std::string("nm -D --defined-only --format=posix ") + KIVOHOST_MODUL;
+    FILE* ausgabe = ::popen(befehl.c_str(), "r");
+    ASSERT_NE(ausgabe, nullptr);
+    std::set<std::string> namen;
+    char zeile[4096];
+    while (std::fgets(zeile, sizeof zeile, ausgabe) != nullptr) {
+        std::istringstream felder(zeile);
+        std::string name;
+        felder >> name;
+        namen.insert(name);
+    }
+    ASSERT_EQ(::pclose(ausgabe), 0);
+    const std::set<std::string> erwartet{"getKivoSharedLibFileversion",
+                                         "getKivoSharedLibProductversion",
+                                         "kivo_plugin2_initialize",
+                                         "kivo_plugin_get_dataprocessing_service_ustva",
+                                         "kivo_plugin_get_processinginformation_service_ustva",
+                                         "kivo_plugin_get_selectlistservice_ustva",
+                                         "kivo_plugin_get_types"};
+    EXPECT_EQ(namen, erwartet);
 }
 
 TEST(TrennsatzTest, ReadsPairsAndRefusesOtherTexts) {

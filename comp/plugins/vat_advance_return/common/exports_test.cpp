@@ -51,6 +51,17 @@ std::string paar(const std::string& schluessel, const std::string& wert) {
     return "\x1D" + schluessel + "\x1D" + wert + "\x1D\x1C";
 }
 
+// Each test runs in a process of its own, so this factory call is the
+// library's first use: it creates the validator itself.
+TEST(ExportsTest, AFactoryWorksBeforeInitialisation) {
+    std::unique_ptr<IPalvexDataProcessingService> dienst(kivo_plugin_get_dataprocessing_service_ustva(nullptr, nullptr));
+    ASSERT_NE(dienst, nullptr);
+    auto* ustva = dynamic_cast<UStVADataProcessingService*>(dienst.get());
+    ASSERT_NE(ustva, nullptr);
+    EXPECT_NE(ustva->getValidator(), nullptr);
+    EXPECT_EQ(ustva->getDruckvorlagenbeschreibung()->dateiname, "2014_UStVA.xml");
+}
+
 TEST(RegistrierungTest, VersionsThenThreeServicesWithTheirRecords) {
     AufzeichnenderHost host;
     ASSERT_TRUE(kivo_plugin2_initialize(&host));
