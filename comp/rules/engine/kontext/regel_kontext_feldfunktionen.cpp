@@ -148,12 +148,16 @@ Tagesnummer RegelKontext::veranlagungszeitraumDatum() const {
 // --- Conditions over lists ---
 
 RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const std::string& liste) {
-    return feldGefuellt(kombination, teileListe(liste));
+    return feldGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        FeldMuster muster(text, kombination);
+    return feldGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        FeldMuster muster(vorlage, kombination);
         begrenzeMuster(muster, false);
         const bool gefunden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
             return feldStatus(feld) != FELD_MIT_WERT;
@@ -166,12 +170,16 @@ RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Tex
 }
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const std::string& liste) {
-    return feldLeer(kombination, teileListe(liste));
+    return feldLeer(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        FeldMuster muster(text, kombination);
+    return feldLeer(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        FeldMuster muster(vorlage, kombination);
         begrenzeMuster(muster, true);
         const bool vorhanden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
             return feldStatus(feld) == FELD_OHNE_WERT;
@@ -184,12 +192,16 @@ RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const Texte& 
 }
 
 RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const std::string& liste) {
-    return alleGefuellt(kombination, teileListe(liste));
+    return alleGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        const bool fehlt = !durchlaufe(FeldMuster(text, kombination), [this](const IdentifierImpl& feld) {
+    return alleGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool fehlt = !durchlaufe(FeldMuster(vorlage, kombination), [this](const IdentifierImpl& feld) {
             return feldStatus(feld) == FELD_MIT_WERT;
         });
         if (fehlt) {
@@ -200,14 +212,18 @@ RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const Tex
 }
 
 RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const std::string& liste) {
-    return nichtGemeinsamGefuellt(kombination, teileListe(liste));
+    return nichtGemeinsamGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const Texte& texte) {
+    return nichtGemeinsamGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
     bool gefuellt = false;
     bool leer = false;
-    for (const std::string& text : texte) {
-        const bool verschieden = !durchlaufe(FeldMuster(text, kombination), [&](const IdentifierImpl& feld) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool verschieden = !durchlaufe(FeldMuster(vorlage, kombination), [&](const IdentifierImpl& feld) {
             const int status = feldStatus(feld);
             if (status == FELD_MIT_WERT) {
                 gefuellt = true;
@@ -400,10 +416,12 @@ RationalNumber RegelKontext::anzahlMitMarkierung(const Kombination& kombination,
 }
 
 RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const std::string& gruppen) {
+    return feldWertVergleichsliste(kombination, gruppen.empty() ? BereichsGruppen() : leseBereichsGruppen(gruppen));
+}
+
+RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const BereichsGruppen& gruppen) {
     std::vector<BereichsFeldIterator> iteratoren;
-    if (!gruppen.empty()) {
-        bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
-    }
+    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
     int gezaehlt = 0;
     for (BereichsFeldIterator& iterator : iteratoren) {
         iterator.begrenze(*laufzustand, relevanzEbenen.get());
@@ -427,6 +445,11 @@ RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombinat
 
 RationalNumber RegelKontext::feldWertVergleichslisteMitMarkierung(const Kombination& kombination,
                                                                   const std::string& gruppen) {
+    return feldWertVergleichsliste(kombination, gruppen);
+}
+
+RationalNumber RegelKontext::feldWertVergleichslisteMitMarkierung(const Kombination& kombination,
+                                                                  const BereichsGruppen& gruppen) {
     return feldWertVergleichsliste(kombination, gruppen);
 }
 
