@@ -401,6 +401,16 @@ TEST_F(UebertragungTest, SumsOfOneSourceFieldMergeForEachTargetOnItsOwn) {
     EXPECT_EQ(abbild(antwort.gruppen), erwartet);
 }
 
+TEST_F(UebertragungTest, TwoSumsInOneGroupMergeIntoOne) {
+    // Both units sum A into Kz83 within group 1; the merged sum replaces both.
+    uebertragung.antwort.varianten = {{0, {1, 2}}};
+    const std::vector<ZieleinheitDefinition> ziele = {ziel("Kz83[1,1,1,1]", NONE), ziel("Kz83[1,1,1,1]", NONE)};
+    uebertragung.definiere({"/Q/A[1,-1]", "/Q/A[1,-1]"}, {ziele}, {4, 4}, {1, 1});
+    const Antwort antwort(einfuelldaten({{"/Q/A[1,1]", "5"}, {"/Q/A[1,2]", "7,5"}}));
+    const std::vector<std::vector<Abbild>> erwartet = {{{{"/Q/A@1@1", "/Q/A@1@2"}, {"Kz83@1@1@1@1"}, "25.00", 1}}};
+    EXPECT_EQ(abbild(antwort.gruppen), erwartet);
+}
+
 TEST_F(UebertragungTest, FailuresFreeEveryMappingMadeSoFar) {
     uebertragung.antwort.varianten = {{0, {1}}, {1, {2}}};
     struct Fall {
