@@ -12,13 +12,14 @@
 // data.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "thread_cpu_time.h"
 
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/exceptions.h"
@@ -99,9 +100,9 @@ void lesenNachForm(benchmark::State& state) {
     std::vector<double> sekunden(alle.size(), 0.0);
     for (auto _ : state) {
         for (std::size_t i = 0; i < alle.size(); ++i) {
-            const auto anfang = std::chrono::steady_clock::now();
+            const double anfang = kivo::bench::threadCpuSeconds();
             lies<Daten>(alle[i].text);
-            sekunden[i] += std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+            sekunden[i] += kivo::bench::threadCpuSeconds() - anfang;
         }
     }
     const double bezug = sekunden[0] / static_cast<double>(alle[0].elemente);

@@ -1,12 +1,11 @@
 // NXMLReader::read beside a bare SAX2 parse of the same bytes with a reused
 // parser (the reader's features, a handler that does nothing), for a typical
 // complete monthly return of one block and for payloads of about 100 and
-// 10,000 fields. Both are timed in turn in every iteration, so the ratios
-// compare the same moments of this shared machine. Counters: read over bare
-// parse per payload, nanoseconds per field, and the cost per field at 10,000
-// fields over that at 100.
+// 10,000 fields. Both are timed in turn in every iteration (CPU time of the
+// thread), so the ratios compare the same moments of this shared machine.
+// Counters: read over bare parse and nanoseconds per field for each payload,
+// and the cost per field at 10,000 fields over that at 100.
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,6 +19,8 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/XMLUni.hpp>
+
+#include "thread_cpu_time.h"
 
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/logger_impl.h"
@@ -104,9 +105,9 @@ private:
 };
 
 double sekundenFuer(const std::function<void()>& schritt) {
-    const auto anfang = std::chrono::steady_clock::now();
+    const double anfang = kivo::bench::threadCpuSeconds();
     schritt();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - anfang).count();
+    return kivo::bench::threadCpuSeconds() - anfang;
 }
 
 // One payload, read and parsed in turn.
