@@ -322,6 +322,20 @@ TEST_F(ErgebnisXmlTest, AParserMessageQuotingACharacterOutsideTheCharsetStaysAnX
     EXPECT_EQ(xml, fremd);
 }
 
+TEST_F(ErgebnisXmlTest, ADocumentTheCharsetCannotWriteIsAnXmlError) {
+    // An element name outside ISO-8859-15 cannot be written as a reference.
+    const std::string fremd = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><KivoBearbeiteVorgang><\xE4\xB8\xAD/>"
+                              "</KivoBearbeiteVorgang>";
+    std::string xml = fremd;
+    try {
+        ergebnis.schreibeErgebnisXml(xml, true);
+        ADD_FAILURE() << "no exception: " << xml;
+    } catch (const YelErgebnis::XmlError& fehler) {
+        EXPECT_STREQ(fehler.what(), "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden");
+    }
+    EXPECT_EQ(xml, fremd);
+}
+
 TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     YelErgebnis ohneBlock(nullptr, nullptr, nullptr, nullptr);
     ohneBlock.addPluginFehler(80, "t");
