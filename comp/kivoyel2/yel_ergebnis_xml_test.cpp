@@ -235,6 +235,10 @@ TEST_F(ErgebnisXmlTest, ExtendingADocumentReplacesRemovesOrLeavesOutErfolg) {
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "Erfolg"}));
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, ohneErfolg)).kindNamen(), std::vector<std::string>{"Andere"});
+    // Only an Erfolg directly below the root counts.
+    const Element verschachtelt = liesZurueck(geschrieben(ergebnis, alteDatei("<Andere><Erfolg/></Andere>")));
+    EXPECT_EQ(verschachtelt.kindNamen(), std::vector<std::string>{"Andere"});
+    EXPECT_EQ(verschachtelt.kinder[0].kindNamen(), std::vector<std::string>{"Erfolg"});
     regelfehler(ergebnis, "R1");
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "FehlerRegelpruefung"}));
