@@ -441,7 +441,8 @@ RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombinat
 
 RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const BereichsGruppen& gruppen) {
     std::vector<BereichsFeldIterator> iteratoren;
-    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
+    // The groups outlive the iterators, which end with this call.
+    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren, true);
     int gezaehlt = 0;
     for (BereichsFeldIterator& iterator : iteratoren) {
         iterator.begrenze(*laufzustand, relevanzEbenen.get());

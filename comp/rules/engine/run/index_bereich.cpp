@@ -142,6 +142,16 @@ IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) 
     }
 }
 
+bool IndexBereichVorlage::istAufloesbar(const std::vector<int>& kombination) const {
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        const Art art = ebenen[i].art;
+        if (art == Art::Unlesbar || (art == Art::AusKombination && i >= kombination.size())) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::vector<int> IndexBereichVorlage::festeWerte(const std::vector<int>& kombination) const {
     std::vector<int> werte(ebenen.size(), 0);
     for (std::size_t i = 0; i < ebenen.size(); ++i) {

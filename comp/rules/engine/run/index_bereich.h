@@ -87,6 +87,8 @@ public:
     std::size_t getAnzahlEbenen() const { return ebenen.size(); }
     // Whether, resolved against a combination, every level has one value.
     bool istFest() const { return fest; }
+    // Whether resolving against the (non-empty) combination throws nothing.
+    bool istAufloesbar(const std::vector<int>& kombination) const;
     // For a fixed template: the one value of each level, as the bounds of
     // mitKombination(kombination) give them.
     std::vector<int> festeWerte(const std::vector<int>& kombination) const;
