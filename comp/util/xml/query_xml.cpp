@@ -8,7 +8,6 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -33,11 +32,6 @@ XmlParseContext::~XmlParseContext() {
 
 namespace {
 
-xercesc::SecurityManager& entityExpansionLimit() {
-    static xercesc::SecurityManager manager;
-    return manager;
-}
-
 std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
     using xercesc::XMLUni;
     std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
@@ -50,9 +44,7 @@ std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
     // and no external entity is fetched from files or the network.
     reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     reader->setFeature(XMLUni::fgXercesDisableDefaultEntityResolution, true);
-    // Entities nested in entities let a short text expand beyond any size;
-    // past the manager's limit of expansions the parse ends with an error.
-    reader->setProperty(XMLUni::fgXercesSecurityManager, &entityExpansionLimit());
+    // No entity can be declared either: the handler refuses a document type.
     return reader;
 }
 
@@ -65,12 +57,14 @@ public:
         : reader_(reader), encodingHandler_(encodingHandler) {
         reader_.setContentHandler(&handler);
         reader_.setErrorHandler(&handler);
+        reader_.setLexicalHandler(&handler);  // only to refuse a document type
         reader_.installAdvDocHandler(&encodingHandler_);
     }
     ~HandlerRegistration() {
         reader_.removeAdvDocHandler(&encodingHandler_);
         reader_.setContentHandler(nullptr);
         reader_.setErrorHandler(nullptr);
+        reader_.setLexicalHandler(nullptr);
     }
     HandlerRegistration(const HandlerRegistration&) = delete;
     HandlerRegistration& operator=(const HandlerRegistration&) = delete;

@@ -218,8 +218,8 @@ TEST(QueryXmlTest, ParserFailuresBecomeErrorsOfTheResult) {
 TEST(QueryXmlTest, NothingOutsideTheBufferIsRead) {
     const std::string externalDtd = "<!DOCTYPE a SYSTEM \"/nonexistent/kivo.dtd\"><a>1</a>";
     const XmlQueryResult ignored = query(externalDtd, XPathQuery::rootWith("a"));
-    EXPECT_FALSE(ignored.hasError()) << ignored.getFehlertext();
-    EXPECT_EQ(1u, ignored.getMatchCount("a"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, ignored.getErrorKind()) << ignored.getFehlertext();
+    EXPECT_EQ(0u, ignored.getMatchCount("a"));
 
     const std::string externalEntity =
         "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><a>&e;</a>";
@@ -243,11 +243,86 @@ TEST(QueryXmlTest, NestedEntitiesCannotBlowUpTheReading) {
     EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, result.getErrorKind()) << result.getFehlertext();
     EXPECT_TRUE(result.isEmpty());
 
-    // Entities used in the ordinary way still read.
+    // No entity is declared at all: even one used in the ordinary way ends the reading.
     const std::string fewEntities = "<!DOCTYPE r [<!ENTITY e \"E\">]><r><x>&e;&e;</x></r>";
     const XmlQueryResult ordinary = query(fewEntities, XPathQuery::rootWith("r/x"));
-    EXPECT_FALSE(ordinary.hasError()) << ordinary.getFehlertext();
-    EXPECT_EQ(1u, ordinary.getMatchCount("r/x"));
+    EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, ordinary.getErrorKind()) << ordinary.getFehlertext();
+    EXPECT_EQ(0u, ordinary.getMatchCount("r/x"));
+}
+
+// A document type is refused where it stands, before any of its
+// declarations is read, and the error names its place.
+TEST(QueryXmlTest, RefusesADocumentType) {
+    const std::string bigEntity(100 * 1024, 'x');
+    std::string references;
+    for (int i = 0; i < 10000; ++i) {
+        references += "&e;";
+    }
+    const std::string cases[] = {
+        "<!DOCTYPE r [<!ELEMENT r ANY>]><r><x>1</x></r>",
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY e \"" + bigEntity + "\">]><r><x>" + references +
+            "</x></r>",
+    };
+    for (const std::string& xml : cases) {
+        const XmlQueryResult result = query(xml, XPathQuery::rootWith("r/x"));
+        EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, result.getErrorKind());
+        EXPECT_TRUE(hasPrefix(result.getFehlertext(), "Fehler bim Einlesen der XML-Daten in Zeile "))
+            << result.getFehlertext();
+        EXPECT_TRUE(hasSuffix(result.getFehlertext(),
+                              ". Nachricht: \"Die XML-Daten d\xFCrfen keine Dokumenttyp-Deklaration "
+                              "(DOCTYPE) enthalten.\""))
+            << result.getFehlertext();
+        EXPECT_TRUE(result.isEmpty());
+    }
+}
+
+std::string nested(std::size_t depth, const std::string& leaf) {
+    std::string xml;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "<e>";
+    }
+    xml += leaf;
+    for (std::size_t i = 0; i < depth; ++i) {
+        xml += "</e>";
+    }
+    return xml;
+}
+
+TEST(QueryXmlTest, ReadsNestingUpToAThousandLevelsAndRefusesDeeper) {
+    const std::string deepest = nested(1000, "x");
+    const XmlQueryResult read = query(deepest, XPathQuery::rootWith("e/e/e"));
+    ASSERT_FALSE(read.hasError()) << read.getFehlertext();
+    EXPECT_EQ(1u, read.getMatchCount("e/e/e"));
+
+    for (const std::size_t depth : {1001, 100000}) {
+        const std::string xml = nested(depth, "x");
+        const XmlQueryResult refused = query(xml, XPathQuery::rootWith("e"));
+        EXPECT_EQ(XmlQueryResult::SYNTAX_ERROR, refused.getErrorKind()) << depth;
+        EXPECT_TRUE(hasPrefix(refused.getFehlertext(), "Fehler bim Einlesen der XML-Daten in Zeile 1 Spalte "))
+            << refused.getFehlertext();
+        EXPECT_TRUE(hasSuffix(refused.getFehlertext(),
+                              ". Nachricht: \"Die XML-Daten sind tiefer als 1000 Ebenen verschachtelt.\""))
+            << refused.getFehlertext();
+    }
+}
+
+// Values are paired with the parser's attributes by name, also on a tag with
+// many attributes and with namespace declarations between them.
+TEST(QueryXmlTest, FindsEveryValueOfATagWithManyAttributes) {
+    std::string xml = "<a xmlns:p=\"urn:p\"";
+    for (int i = 0; i < 5000; ++i) {
+        xml += " k" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+    }
+    xml += " xmlns:q=\"urn:q\" p:z='last'/>";
+    XPathQuery root;
+    root.addPath(XPathQuery("a/@k4999", UNLIMITED));
+    root.addPath(XPathQuery("a/@p:z", UNLIMITED));
+    root.addPath(XPathQuery("a/@k0", UNLIMITED));
+    const XmlQueryResult result = query(xml, root);
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    EXPECT_EQ(Texts{"4999"}, spansOf(result, 0));
+    EXPECT_EQ(Texts{"last"}, spansOf(result, 1));
+    EXPECT_EQ(Texts{"0"}, spansOf(result, 2));
 }
 
 TEST(QueryXmlTest, PathIndexThatIsNoNumberLeavesTheCall) {

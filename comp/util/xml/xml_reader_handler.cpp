@@ -1,5 +1,6 @@
 #include "util/xml/xml_reader_handler.h"
 
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -71,8 +72,24 @@ std::uint32_t XmlReaderHandler::sourceOffset() const {
     return offset < length_ ? offset : length_;
 }
 
+void XmlReaderHandler::failParse(const std::string& message) const {
+    const XStr text(message);
+    if (locator_ != nullptr) {
+        throw xercesc::SAXParseException(text.unicodeForm(), *locator_);
+    }
+    throw xercesc::SAXParseException(text.unicodeForm(), nullptr, nullptr, 0, 0);
+}
+
+void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    failParse("Die XML-Daten d\xFCrfen keine Dokumenttyp-Deklaration (DOCTYPE) enthalten.");
+}
+
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                     const XMLCh* const, const xercesc::Attributes& attrs) {
+    if (context_.currentPath.size() >= MAX_DEPTH) {
+        failParse("Die XML-Daten sind tiefer als " + std::to_string(MAX_DEPTH) +
+                  " Ebenen verschachtelt.");
+    }
     const std::string name = transcodeToString(localname, false);
     const std::uint32_t position = ++context_.siblingCounters.back()[name];
     context_.currentPath.push_back(
@@ -154,13 +171,18 @@ std::vector<XmlReaderHandler::RawAttribute> XmlReaderHandler::scanStartTag() con
 
 void XmlReaderHandler::recordAttributes(const xercesc::Attributes& attrs) {
     const std::vector<RawAttribute> raw = scanStartTag();
+    // The parser reports the attributes in the order of the tag, so the
+    // search for the next one starts after the last one found and wraps
+    // around: one step each for an ordinary tag, whatever its length.
+    std::size_t next = 0;
     for (XMLSize_t k = 0; k < attrs.getLength(); ++k) {
         const std::string name = transcodeToString(attrs.getQName(k), false);
         const RawAttribute* value = nullptr;
-        for (const RawAttribute& candidate : raw) {
-            if (candidate.name == name) {
-                value = &candidate;
-                break;
+        for (std::size_t tried = 0; tried < raw.size() && value == nullptr; ++tried) {
+            const std::size_t candidate = (next + tried) % raw.size();
+            if (raw[candidate].name == name) {
+                value = &raw[candidate];
+                next = candidate + 1;
             }
         }
         if (value == nullptr) {

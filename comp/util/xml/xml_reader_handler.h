@@ -38,6 +38,11 @@ struct XmlMatchNode {
 
 class XmlReaderHandler : public xercesc::DefaultHandler {
 public:
+    // Elements nested deeper than this end the parse as a syntax error: no
+    // submission comes near it, and the parser's own cost per element grows
+    // with the depth.
+    static const std::size_t MAX_DEPTH = 1000;
+
     // Parses every path of the query, the stop path and the replacement paths.
     XmlReaderHandler(const char* buffer, std::uint32_t length, const XPathQuery& root,
                      const std::string& stopPath, XmlParseContext& context,
@@ -52,6 +57,11 @@ public:
     void endElement(const XMLCh* const uri, const XMLCh* const localname,
                     const XMLCh* const qname) override;
     void startPrefixMapping(const XMLCh* const prefix, const XMLCh* const uri) override;
+    void setDocumentLocator(const xercesc::Locator* const locator) override { locator_ = locator; }
+    // A document type's declarations could expand a few bytes into any
+    // amount of text; none is read. Ends the parse as a syntax error.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId,
+                  const XMLCh* const systemId) override;
 
     void fatalError(const xercesc::SAXParseException& error) override;
     void error(const xercesc::SAXParseException&) override {}
@@ -72,6 +82,7 @@ private:
 
     std::unique_ptr<XmlMatchNode> buildNode(const XPathQuery& query, XmlMatchNode* parent,
                                             std::size_t position);
+    [[noreturn]] void failParse(const std::string& message) const;
     std::uint32_t sourceOffset() const;
     std::vector<RawAttribute> scanStartTag() const;
     void recordAttributes(const xercesc::Attributes& attrs);
@@ -90,6 +101,7 @@ private:
     std::uint32_t length_;
     XmlParseContext& context_;
     const xercesc::SAX2XMLReader* reader_ = nullptr;
+    const xercesc::Locator* locator_ = nullptr;
     std::uint32_t offsetBefore_ = 0;
 
     XmlMatchEntry rootEntry_;

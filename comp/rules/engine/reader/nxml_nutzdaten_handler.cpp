@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -13,6 +13,7 @@
 
 #include "rules/engine/iface/daten.h"
 #include "rules/engine/iface/logger.h"
+#include "rules/engine/reader/leser_vorrat.h"
 #include "rules/engine/reader/nxml_identifier_impl.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/string_helpers.h"
@@ -22,6 +23,8 @@ namespace palvexrules_21_0 {
 namespace {
 
 const XMLSize_t TRANSCODER_BLOCKGROESSE = 4096;
+
+const XMLCh ZUSATZDATEN[] = {'Z', 'u', 's', 'a', 't', 'z', 'd', 'a', 't', 'e', 'n', 0};
 
 std::string indicesText(const std::vector<int>& indices) {
     std::string text = "[";
@@ -44,20 +47,12 @@ NXMLNutzdatenHandler::NXMLNutzdatenHandler(NXMLReaderKontext& kontext, const std
       logger(runLogger),
       fehler(befunde),
       datenartenMitVordrucken(datenarten) {
+    ebenen.push_back(Ebene{0, {}});
     if (logger->isDebugEnabled()) {
         logger->debug("Bei den folgenden Datenarten sind die Elemente unterhalb der Datenart Vordrucke: " +
                       joinStrings(datenartenMitVordrucken, ", ") + "\n");
     }
-    xercesc::XMLTransService::Codes ergebnis = xercesc::XMLTransService::Ok;
-    try {
-        transcoder.reset(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-            "ISO-8859-15", ergebnis, TRANSCODER_BLOCKGROESSE, xercesc::XMLPlatformUtils::fgMemoryManager));
-    } catch (const xercesc::OutOfMemoryException&) {
-        throw std::runtime_error("TranscoderContainer::getTranscoder - out of memory");
-    }
-    if (ergebnis != xercesc::XMLTransService::Ok || !transcoder) {
-        throw std::runtime_error("StrX Internal Error: Could not create ISO-8859-15-std::string transcoder.");
-    }
+    transcoder = &LeserVorrat::desThreads().transcoder();
 }
 
 NXMLNutzdatenHandler::~NXMLNutzdatenHandler() = default;
@@ -71,11 +66,30 @@ std::string NXMLNutzdatenHandler::transcode(const XMLCh* text) const {
 
 std::string NXMLNutzdatenHandler::transcode(const XMLCh* text, XMLSize_t laenge) const {
     std::string ergebnis;
+    haengeAn(ergebnis, text, laenge);
+    return ergebnis;
+}
+
+void NXMLNutzdatenHandler::haengeAn(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const {
     if (text == nullptr || laenge == 0) {
-        return ergebnis;
+        return;
+    }
+    // ASCII, the usual case, reads the same in both encodings and needs no
+    // transcoder; the transcoder takes the rest from the first other character.
+    XMLSize_t ascii = 0;
+    while (ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    const std::string::size_type anfang = ziel.size();
+    ziel.resize(anfang + ascii);
+    for (XMLSize_t i = 0; i < ascii; ++i) {
+        ziel[anfang + i] = static_cast<char>(text[i]);
+    }
+    if (ascii == laenge || text[ascii] == 0) {
+        return;
     }
     XMLByte puffer[TRANSCODER_BLOCKGROESSE];
-    XMLSize_t verarbeitet = 0;
+    XMLSize_t verarbeitet = ascii;
     while (verarbeitet < laenge) {
         XMLSize_t verbraucht = 0;
         const XMLSize_t geschrieben =
@@ -84,23 +98,44 @@ std::string NXMLNutzdatenHandler::transcode(const XMLCh* text, XMLSize_t laenge)
         if (verbraucht == 0) {
             break;
         }
-        ergebnis.append(reinterpret_cast<const char*>(puffer), geschrieben);
+        ziel.append(reinterpret_cast<const char*>(puffer), geschrieben);
         verarbeitet += verbraucht;
     }
     // As for a zero-terminated result: the text ends at its first zero byte.
-    const std::string::size_type null = ergebnis.find('\0');
+    const std::string::size_type null = ziel.find('\0', anfang);
     if (null != std::string::npos) {
-        ergebnis.erase(null);
+        ziel.erase(null);
     }
-    return ergebnis;
 }
 
-std::string NXMLNutzdatenHandler::pfadText() const {
-    std::string text;
-    for (const std::string& teil : pfad) {
-        text += "/" + teil;
+void NXMLNutzdatenHandler::brichAb(const std::string& meldung) {
+    if (logger->isErrorEnabled()) {
+        logger->error(meldung);
     }
-    return text;
+    std::u16string text(meldung.size(), u'\0');
+    std::vector<unsigned char> zeichenGroessen(meldung.size());
+    XMLSize_t verbraucht = 0;
+    text.resize(transcoder->transcodeFrom(reinterpret_cast<const XMLByte*>(meldung.data()), meldung.size(),
+                                          text.data(), text.size(), verbraucht, zeichenGroessen.data()));
+    if (locator != nullptr) {
+        throw xercesc::SAXParseException(text.c_str(), *locator);
+    }
+    throw xercesc::SAXParseException(text.c_str(), nullptr, nullptr, 0, 0);
+}
+
+void NXMLNutzdatenHandler::setDocumentLocator(const xercesc::Locator* const neu) {
+    locator = neu;
+}
+
+void NXMLNutzdatenHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
+    brichAb("Die Nutzdaten d\xFCrfen keine Dokumenttyp-Deklaration (DOCTYPE) enthalten.");
+}
+
+void NXMLNutzdatenHandler::meldeZusaetzlicheAttribute(const std::string& lokalerName) {
+    if (logger->isErrorEnabled()) {
+        logger->error("Das Element " + lokalerName + " besitzt zus\xE4tzliche Attribute.");
+    }
+    fehler->push_back(Einlesefehler::attributeVorhanden());
 }
 
 void NXMLNutzdatenHandler::pruefeWurzel(const std::string& lokalerName, const xercesc::Attributes& attrs) {
@@ -134,98 +169,92 @@ void NXMLNutzdatenHandler::pruefeWurzel(const std::string& lokalerName, const xe
     }
     ersteElement = false;
     if (attrs.getLength() != erlaubt) {
-        if (logger->isErrorEnabled()) {
-            logger->error("Das Element " + lokalerName + " besitzt zus\xE4tzliche Attribute.");
-        }
-        fehler->push_back(Einlesefehler::attributeVorhanden());
+        meldeZusaetzlicheAttribute(lokalerName);
     }
 }
 
 void NXMLNutzdatenHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const qname,
                                         const xercesc::Attributes& attrs) {
+    if (++offeneElemente > MAX_TIEFE) {
+        brichAb("Die Nutzdaten sind tiefer als " + std::to_string(MAX_TIEFE) + " Ebenen verschachtelt.");
+    }
     zeichen.clear();
     elementOffen = true;
-    const std::string lokalerName = transcode(localname);
-    const std::string qualifizierterName = transcode(qname);
     if (ersteElement) {
+        const std::string lokalerName = transcode(localname);
         pruefeWurzel(lokalerName, attrs);
         if (std::find(datenartenMitVordrucken.begin(), datenartenMitVordrucken.end(), lokalerName) !=
             datenartenMitVordrucken.end()) {
             return;
         }
     } else if (attrs.getLength() > 0) {
-        if (logger->isErrorEnabled()) {
-            logger->error("Das Element " + lokalerName + " besitzt zus\xE4tzliche Attribute.");
-        }
-        fehler->push_back(Einlesefehler::attributeVorhanden());
+        meldeZusaetzlicheAttribute(transcode(localname));
     }
-    if (qualifizierterName == "Zusatzdaten") {
+    if (xercesc::XMLString::equals(qname, ZUSATZDATEN)) {
         inZusatzdaten = true;
         logger->info("inZusatzdaten gesetzt auf true");
     } else if (!inZusatzdaten) {
-        pfad.push_back(qualifizierterName);
-        const std::string pfadJetzt = pfadText();
-        kindElemente[pfadJetzt];
-        ++zaehler[pfadJetzt];
+        betrittEbene(qname);
     } else {
-        zusatzdatenName = qualifizierterName;
+        zusatzdatenName = transcode(qname);
     }
 }
 
-void NXMLNutzdatenHandler::fuegeFeldHinzu(const std::string& wert) {
-    std::vector<int> indices;
-    std::string pfadBisher;
-    for (const std::string& teil : pfad) {
-        pfadBisher += "/" + teil;
-        indices.push_back(zaehler[pfadBisher]);
+void NXMLNutzdatenHandler::betrittEbene(const XMLCh* qualifizierterName) {
+    const std::string::size_type laengeDavor = pfadText.size();
+    pfadText += '/';
+    haengeAn(pfadText, qualifizierterName, xercesc::XMLString::stringLen(qualifizierterName));
+    const std::string_view name(pfadText.data() + laengeDavor + 1, pfadText.size() - laengeDavor - 1);
+    std::map<std::string, int, std::less<>>& zaehler = ebenen.back().kindZaehler;
+    auto eintrag = zaehler.find(name);
+    if (eintrag == zaehler.end()) {
+        eintrag = zaehler.emplace(std::string(name), 0).first;
     }
-    const std::string name = pfadText();
+    indices.push_back(++eintrag->second);
+    ebenen.push_back(Ebene{laengeDavor, {}});
+}
+
+void NXMLNutzdatenHandler::verlaesstEbene() {
+    pfadText.resize(ebenen.back().pfadLaengeDavor);
+    indices.pop_back();
+    ebenen.pop_back();
+}
+
+void NXMLNutzdatenHandler::fuegeFeldHinzu() {
     if (logger->isDebugEnabled()) {
-        logger->debug("F\xFCge Element '" + name + "' mit Indices " + indicesText(indices) + " und Wert '" + wert +
-                      "' hinzu.");
+        logger->debug("F\xFCge Element '" + pfadText + "' mit Indices " + indicesText(indices) + " und Wert '" +
+                      zeichen + "' hinzu.");
     }
-    const NXMLIdentifierImpl feld(name, indices);
-    daten->setWert(&feld, wert);
+    // The identifier borrows the open path and its indices for the call
+    // instead of copying texts as long as the depth.
+    NXMLIdentifierImpl feld(std::move(pfadText), std::move(indices));
+    daten->setWert(&feld, zeichen);
+    feld.gibZurueck(pfadText, indices);
 }
 
 void NXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {
-    const std::string wert = zeichen;
-    const std::string qualifizierterName = transcode(qname);
+    --offeneElemente;
     if (elementOffen) {
         if (inZusatzdaten) {
             logger->info("Zusatzdaten-Name: " + zusatzdatenName);
-            logger->info("Zusatzdaten-Wert: " + wert);
-            zusatzdaten->emplace(zusatzdatenName, wert);
+            logger->info("Zusatzdaten-Wert: " + zeichen);
+            zusatzdaten->emplace(zusatzdatenName, zeichen);
         } else {
-            fuegeFeldHinzu(wert);
+            fuegeFeldHinzu();
         }
     }
     elementOffen = false;
     zeichen.clear();
-    if (qualifizierterName == "Zusatzdaten") {
+    if (xercesc::XMLString::equals(qname, ZUSATZDATEN)) {
         inZusatzdaten = false;
         logger->info("inZusatzdaten gesetzt auf false");
-    } else if (!inZusatzdaten && !pfad.empty()) {
-        const std::string pfadJetzt = pfadText();
-        const std::string letzter = pfad.back();
-        pfad.pop_back();
-        if (!pfad.empty()) {
-            const auto eltern = kindElemente.find(pfadText());
-            if (eltern != kindElemente.end()) {
-                eltern->second.insert(letzter);
-            }
-        }
-        const auto kinder = kindElemente.find(pfadJetzt);
-        if (kinder != kindElemente.end()) {
-            for (const std::string& kind : kinder->second) {
-                zaehler.erase(pfadJetzt + "/" + kind);
-            }
-        }
+    } else if (!inZusatzdaten && ebenen.size() > 1) {
+        verlaesstEbene();
     }
 }
 
 void NXMLNutzdatenHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    zeichen += transcode(chars, length);
+    haengeAn(zeichen, chars, length);
 }
 
 void NXMLNutzdatenHandler::warning(const xercesc::SAXParseException& exc) {

@@ -3,14 +3,13 @@
 // reads data kind and version from the root, collects Zusatzdaten blocks and
 // notes structural findings.
 
-#include <list>
+#include <functional>
 #include <map>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/util/TransService.hpp>
 
@@ -21,15 +20,24 @@ namespace palvexrules_21_0 {
 
 class NXMLNutzdatenHandler : public xercesc::DefaultHandler {
 public:
+    // Elements nested deeper than this end the parse as a fatal error: no
+    // payload comes near it, and the parser's own cost per element grows with
+    // the depth.
+    static const std::size_t MAX_TIEFE = 1000;
+
     // Throws std::runtime_error when the ISO-8859-15 transcoder cannot be created.
     NXMLNutzdatenHandler(NXMLReaderKontext& kontext, const std::vector<std::string>& datenartenMitVordrucken,
                          ILogger* logger, std::vector<Einlesefehler>* fehler);
     ~NXMLNutzdatenHandler() override;
 
+    void setDocumentLocator(const xercesc::Locator* const locator) override;
     void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
                       const xercesc::Attributes& attrs) override;
     void endElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname) override;
     void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    // A payload brings no document type: its declarations could expand a few
+    // bytes into any amount of text. Ends the parse as a fatal error.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
 
     void warning(const xercesc::SAXParseException& exc) override;
     void error(const xercesc::SAXParseException& exc) override;
@@ -40,16 +48,35 @@ public:
     std::string transcode(const XMLCh* text, XMLSize_t laenge) const;
 
 private:
-    std::string pfadText() const;
+    // One open element that counts as a path level. The counters of its
+    // children belong to this instance and end with it, so the next instance
+    // of the same path counts its children from 1 again.
+    struct Ebene {
+        std::string::size_type pfadLaengeDavor;  // length of the path text without this level
+        std::map<std::string, int, std::less<>> kindZaehler;
+    };
+
+    // Appends the ISO-8859-15 text of a library string to ziel; the text ends
+    // at its first zero byte.
+    void haengeAn(std::string& ziel, const XMLCh* text, XMLSize_t laenge) const;
     void pruefeWurzel(const std::string& lokalerName, const xercesc::Attributes& attrs);
-    void fuegeFeldHinzu(const std::string& wert);
+    void meldeZusaetzlicheAttribute(const std::string& lokalerName);
+    void betrittEbene(const XMLCh* qualifizierterName);
+    void verlaesstEbene();
+    void fuegeFeldHinzu();
+    [[noreturn]] void brichAb(const std::string& meldung);
 
     bool inZusatzdaten = false;
     bool ersteElement = true;
     bool elementOffen = false;
-    std::list<std::string> pfad;
-    std::map<std::string, std::set<std::string>> kindElemente;
-    std::map<std::string, int> zaehler;
+    // The open path levels; the first entry stands for the document itself,
+    // whose counters of top-level elements never end.
+    std::vector<Ebene> ebenen;
+    // "/" followed by the names of the open path levels joined by "/", and
+    // one occurrence index per level: the name and indices of a leaf.
+    std::string pfadText;
+    std::vector<int> indices;
+    std::size_t offeneElemente = 0;
     std::string zusatzdatenName;
     IDaten* daten;
     std::map<std::string, std::string>* zusatzdaten;
@@ -58,7 +85,8 @@ private:
     ILogger* logger;
     std::vector<Einlesefehler>* fehler;
     std::vector<std::string> datenartenMitVordrucken;
-    std::unique_ptr<xercesc::XMLTranscoder> transcoder;
+    xercesc::XMLTranscoder* transcoder;  // the thread's, see LeserVorrat
+    const xercesc::Locator* locator = nullptr;
 };
 
 }  // namespace palvexrules_21_0

@@ -1,14 +1,14 @@
 #include "rules/engine/reader/nxml_reader.h"
 
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -16,6 +16,7 @@
 #include "rules/engine/iface/daten.h"
 #include "rules/engine/iface/logger.h"
 #include "rules/engine/reader/externe_entitaeten_sperre.h"
+#include "rules/engine/reader/leser_vorrat.h"
 #include "rules/engine/reader/nxml_nutzdaten_handler.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/run/feld_pfad_text.h"
@@ -25,6 +26,32 @@ namespace palvexrules_21_0 {
 namespace {
 
 const char* const AUSNAHME_HINWEIS = "Beim Erstellen der Debug-Ausgabe fliegt folgende Exception: ";
+
+// Installs the handlers of one read and takes them off the parser again
+// whichever way the read ends, so that the parser never points at them
+// after they are gone.
+class HandlerAnmeldung {
+public:
+    HandlerAnmeldung(xercesc::SAX2XMLReader& parser, NXMLNutzdatenHandler& handler, ExterneEntitaetenSperre& sperre)
+        : parser_(parser) {
+        parser_.setContentHandler(&handler);
+        parser_.setErrorHandler(&handler);
+        // Only to refuse a document type declaration (see the handler).
+        parser_.setLexicalHandler(&handler);
+        parser_.setEntityResolver(&sperre);
+    }
+    ~HandlerAnmeldung() {
+        parser_.setContentHandler(nullptr);
+        parser_.setErrorHandler(nullptr);
+        parser_.setLexicalHandler(nullptr);
+        parser_.setEntityResolver(nullptr);
+    }
+    HandlerAnmeldung(const HandlerAnmeldung&) = delete;
+    HandlerAnmeldung& operator=(const HandlerAnmeldung&) = delete;
+
+private:
+    xercesc::SAX2XMLReader& parser_;
+};
 
 }  // namespace
 
@@ -42,27 +69,15 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     if (nutzdaten.empty()) {
         throw std::runtime_error("Die \xFC" "bergebenen Nutzdaten d\xFCrfen nicht leer sein");
     }
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(
-        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    // Only the caller's buffer is read: no external DTD, no schema named by a
-    // location hint (nothing is validated), and every external entity ends
-    // the parse.
-    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
-    parser->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
+    const LeserVorrat::Parser parser(LeserVorrat::desThreads());
     ExterneEntitaetenSperre sperre;
-    parser->setEntityResolver(&sperre);
-    // Entities nested in entities would let a few hundred bytes expand to
-    // millions of characters; the parser's default limit of expansions ends
-    // such a payload with a parse error.
-    xercesc::SecurityManager expansionsGrenze;
-    parser->setProperty(xercesc::XMLUni::fgXercesSecurityManager, &expansionsGrenze);
-    logger->debug("Nutzdaten: " + nutzdaten);
+    // Asked first: the line copies the whole payload.
+    if (logger->isDebugEnabled()) {
+        logger->debug("Nutzdaten: " + nutzdaten);
+    }
 
     NXMLNutzdatenHandler handler(kontext, datenartenMitVordrucken, logger, &fehler);
-    parser->setContentHandler(&handler);
-    parser->setErrorHandler(&handler);
+    HandlerAnmeldung anmeldung(*parser, handler, sperre);
 
     XMLCh* quellenId = xercesc::XMLString::transcode(quellenName.c_str());
     std::unique_ptr<xercesc::MemBufInputSource> quelle(new xercesc::MemBufInputSource(
@@ -79,14 +94,15 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     } catch (const xercesc::SAXException& e) {
         fehlgeschlagen = true;
         meldung = handler.transcode(e.getMessage());
+    } catch (const xercesc::OutOfMemoryException&) {
+        // Exhausted memory says nothing about the payload.
+        throw std::bad_alloc();
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (...) {
         fehlgeschlagen = true;
         meldung = "Unexpected Exception\n";
     }
-    // The handler and the input source go before the parser that uses them.
-    parser->setContentHandler(nullptr);
-    parser->setErrorHandler(nullptr);
-    parser->setEntityResolver(nullptr);
 
     if (!fehlgeschlagen && logger->isDebugEnabled()) {
         schreibeDebugAusgabe(kontext, logger);
@@ -113,6 +129,8 @@ void NXMLReader::schreibeDebugAusgabe(NXMLReaderKontext& kontext, ILogger* logge
         }
         text += "</Daten><Ergebnis></Ergebnis></Testfall>";
         zeile = kopf + text;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         zeile = kopf + AUSNAHME_HINWEIS + e.what();
     }

@@ -3,15 +3,51 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <new>
+#include <thread>
 
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/exceptions.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/testing/aufzeichnender_logger.h"
 
+// Counts the bytes requested from operator new on this thread while a
+// ZaehlendeAllokation is alive, so that a test can show that reading a text
+// allocates nothing in proportion to what its entities would expand to.
+namespace {
+thread_local bool allokationenZaehlen = false;
+thread_local std::size_t angeforderteBytes = 0;
+}  // namespace
+
+// The replaced operators pair malloc with free, which GCC cannot see.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t groesse) {
+    if (allokationenZaehlen) {
+        angeforderteBytes += groesse;
+    }
+    if (void* speicher = std::malloc(groesse == 0 ? 1 : groesse)) {
+        return speicher;
+    }
+    throw std::bad_alloc();
+}
+void operator delete(void* speicher) noexcept { std::free(speicher); }
+void operator delete(void* speicher, std::size_t) noexcept { std::free(speicher); }
+
 namespace palvexrules_21_0 {
 namespace {
+
+struct ZaehlendeAllokation {
+    ZaehlendeAllokation() {
+        angeforderteBytes = 0;
+        allokationenZaehlen = true;
+    }
+    ~ZaehlendeAllokation() { allokationenZaehlen = false; }
+    std::size_t bytes() const { return angeforderteBytes; }
+};
 
 const std::string KOPF = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
 const std::string PFAD = "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung";
@@ -208,7 +244,7 @@ TEST_F(NXMLReaderTest, LoadsNoExternalEntityOrDtd) {
         {KOPF + "<!DOCTYPE A [<!ENTITY e SYSTEM \"file://" + datei + "\">]><A version=\"1\"><B>&e;</B></A>", true},
         {KOPF + "<!DOCTYPE A [<!ENTITY e SYSTEM \"" + datei + "\">]><A version=\"1\"><B>x&e;</B></A>", true},
         {KOPF + "<!DOCTYPE A [<!ENTITY % p SYSTEM \"" + dtd + "\"> %p;]><A version=\"1\"><B>&e;</B></A>", true},
-        {KOPF + "<!DOCTYPE A SYSTEM \"" + dtd + "\"><A version=\"1\"><B>1</B></A>", false},
+        {KOPF + "<!DOCTYPE A SYSTEM \"" + dtd + "\"><A version=\"1\"><B>1</B></A>", true},
     };
     for (const Fall& fall : faelle) {
         daten.aufrufe.clear();
@@ -245,11 +281,178 @@ TEST_F(NXMLReaderTest, NestedEntitiesEndInAParseError) {
         EXPECT_EQ(std::string(e.what()).rfind("Fehler beim Parsen des N-XMLs: ", 0), 0u) << e.what();
     }
 
-    // An internal entity used in the ordinary way still reads.
+    // A payload declares no entity at all: even an internal entity used in
+    // the ordinary way ends the read.
     daten.aufrufe.clear();
-    lies(KOPF + "<!DOCTYPE A [<!ENTITY e \"E\">]><A version=\"1\"><B>&e;&e;</B></A>");
+    EXPECT_THROW(lies(KOPF + "<!DOCTYPE A [<!ENTITY e \"E\">]><A version=\"1\"><B>&e;&e;</B></A>"),
+                 XMLException);
+    EXPECT_TRUE(daten.aufrufe.empty());
+}
+
+// A payload brings no document type: whatever its declarations would expand
+// to, the read ends at the declaration with the parser's error, having
+// stored nothing and allocated no more than a small payload needs.
+TEST_F(NXMLReaderTest, RefusesADocumentTypeBeforeExpandingAnything) {
+    const std::string hundertKilobyte(100 * 1024, 'x');
+    std::string zehntausendVerweise;
+    for (int i = 0; i < 10000; ++i) {
+        zehntausendVerweise += "&e;";
+    }
+    const std::string wurzel = "<A version=\"1\"><B>";
+    const std::vector<std::string> faelle{
+        KOPF + "<!DOCTYPE A [<!ELEMENT A ANY>]>" + wurzel + "1</B></A>",
+        KOPF + "<!DOCTYPE A [<!ENTITY e \"" + hundertKilobyte + "\">]>" + wurzel + zehntausendVerweise + "</B></A>",
+        KOPF + "<!DOCTYPE A SYSTEM \"a.dtd\">" + wurzel + "1</B></A>",
+    };
+    const std::string erwartet =
+        "Fehler beim Parsen des N-XMLs: Die Nutzdaten d\xFCrfen keine Dokumenttyp-Deklaration (DOCTYPE) enthalten.";
+    for (const std::string& text : faelle) {
+        daten.aufrufe.clear();
+        logger.zeilen.clear();
+        std::string meldung;
+        std::size_t allokiert = 0;
+        {
+            const ZaehlendeAllokation zaehler;
+            try {
+                lies(text);
+            } catch (const XMLException& e) {
+                meldung = e.what();
+            }
+            allokiert = zaehler.bytes();
+        }
+        EXPECT_EQ(meldung, erwartet) << text.substr(0, 80);
+        EXPECT_TRUE(daten.aufrufe.empty());
+        EXPECT_EQ(logger.texte("error"), std::vector<std::string>{erwartet.substr(31)});
+        // The parser itself, the payload's debug line and a margin; the
+        // expansion would be a gigabyte.
+        EXPECT_LT(allokiert, 4 * text.size() + 4 * 1024 * 1024) << text.substr(0, 80);
+    }
+}
+
+std::string verschachtelt(std::size_t tiefe) {
+    std::string text = KOPF + "<A version=\"1\">";
+    for (std::size_t i = 1; i < tiefe; ++i) {
+        text += "<e>";
+    }
+    text += "x";
+    for (std::size_t i = 1; i < tiefe; ++i) {
+        text += "</e>";
+    }
+    return text + "</A>";
+}
+
+TEST_F(NXMLReaderTest, ReadsNestingUpToAThousandLevelsAndRefusesDeeper) {
+    lies(verschachtelt(1000));
     ASSERT_EQ(daten.aufrufe.size(), 1u);
-    EXPECT_EQ(daten.aufrufe[0].wert, "EE");
+    std::string name = "/A";
+    for (int i = 1; i < 1000; ++i) {
+        name += "/e";
+    }
+    EXPECT_EQ(daten.aufrufe[0].name, name);
+    EXPECT_EQ(daten.aufrufe[0].indices, std::vector<int>(1000, 1));
+    EXPECT_EQ(daten.aufrufe[0].wert, "x");
+
+    const std::string erwartet = "Fehler beim Parsen des N-XMLs: Die Nutzdaten sind tiefer als 1000 Ebenen verschachtelt.";
+    for (const std::size_t tiefe : {1001, 100000}) {
+        const std::string text = verschachtelt(tiefe);
+        daten.aufrufe.clear();
+        logger.zeilen.clear();
+        std::string meldung;
+        std::size_t allokiert = 0;
+        {
+            const ZaehlendeAllokation zaehler;
+            try {
+                lies(text);
+            } catch (const XMLException& e) {
+                meldung = e.what();
+            }
+            allokiert = zaehler.bytes();
+        }
+        EXPECT_EQ(meldung, erwartet) << tiefe;
+        EXPECT_EQ(logger.texte("error"), std::vector<std::string>{erwartet.substr(31)});
+        EXPECT_TRUE(daten.aufrufe.empty());
+        EXPECT_LT(allokiert, 4 * text.size() + 4 * 1024 * 1024) << tiefe;
+    }
+}
+
+// Each counter belongs to one instance of its parent; shapes in which paths
+// recur, nest in themselves or leave and re-enter a Zusatzdaten block.
+TEST_F(NXMLReaderTest, CountsOccurrencesPerParentInstanceInRecurringShapes) {
+    using A = AufzeichnendeDaten::Aufruf;
+    struct Fall {
+        std::string inhalt;
+        std::vector<A> erwartet;
+    };
+    const std::vector<Fall> faelle{
+        {"<P><X>1</X><X>2</X></P><Q><X>3</X></Q><P><X>4</X></P>",
+         {{"/A/P/X", {1, 1, 1}, "1"}, {"/A/P/X", {1, 1, 2}, "2"}, {"/A/Q/X", {1, 1, 1}, "3"},
+          {"/A/P/X", {1, 2, 1}, "4"}}},
+        {"<X><X><X>1</X></X><X>2</X></X><X><X>3</X></X>",
+         {{"/A/X/X/X", {1, 1, 1, 1}, "1"}, {"/A/X/X", {1, 1, 2}, "2"}, {"/A/X/X", {1, 2, 1}, "3"}}},
+        {"<P><Q><X>1</X></Q><Q><X>2</X><X>3</X></Q></P><P><Q><X>4</X></Q></P>",
+         {{"/A/P/Q/X", {1, 1, 1, 1}, "1"}, {"/A/P/Q/X", {1, 1, 2, 1}, "2"}, {"/A/P/Q/X", {1, 1, 2, 2}, "3"},
+          {"/A/P/Q/X", {1, 2, 1, 1}, "4"}}},
+        // The inner Zusatzdaten ends the block early, so the end of B closes
+        // the level of A, and C is read as a top-level element.
+        {"<Zusatzdaten><B><Zusatzdaten/></B></Zusatzdaten><C>1</C>", {{"/C", {1}, "1"}}},
+    };
+    for (const Fall& fall : faelle) {
+        daten = AufzeichnendeDaten();
+        lies(KOPF + "<A version=\"1\">" + fall.inhalt + "</A>");
+        EXPECT_EQ(daten.aufrufe, fall.erwartet) << fall.inhalt;
+    }
+}
+
+// Each thread reuses one parser from read to read; a read started from
+// inside another one, and reads on other threads, must not disturb it.
+TEST_F(NXMLReaderTest, ReadsInsideAReadAndOnOtherThreadsStayApart) {
+    struct LiestBeimErstenFeld : AufzeichnendeDaten {
+        void setWert(const IIdentifier* id, std::string wert) override {
+            if (aufrufe.empty()) {
+                SteuerungsInformation steuerung;
+                std::map<std::string, std::string> zusatz;
+                NXMLReaderKontext kontext{&steuerung, &innen, &zusatz};
+                std::vector<Einlesefehler> fehler;
+                AufzeichnenderLogger logger;
+                NXMLReader().read(KOPF + "<I version=\"2\"><J>innen</J></I>", kontext, {}, &logger, fehler);
+            }
+            AufzeichnendeDaten::setWert(id, wert);
+        }
+        AufzeichnendeDaten innen;
+    };
+    LiestBeimErstenFeld aussen;
+    NXMLReaderKontext kontext{&steuerung, &aussen, &zusatzdaten};
+    NXMLReader().read(BEISPIEL, kontext, datenarten, &logger, fehler);
+    using A = AufzeichnendeDaten::Aufruf;
+    EXPECT_EQ(aussen.innen.aufrufe, (std::vector<A>{{"/I/J", {1, 1}, "innen"}}));
+    ASSERT_EQ(aussen.aufrufe.size(), 4u);
+    EXPECT_EQ(aussen.aufrufe[3], (A{PFAD + "/Kz81", {1, 2, 1, 1}, "5"}));
+
+    const auto liesOft = [](const std::string& blatt, std::vector<A>* ergebnis) {
+        for (int i = 0; i < 50; ++i) {
+            AufzeichnendeDaten daten;
+            SteuerungsInformation steuerung;
+            std::map<std::string, std::string> zusatz;
+            NXMLReaderKontext kontext{&steuerung, &daten, &zusatz};
+            std::vector<Einlesefehler> fehler;
+            AufzeichnenderLogger logger;
+            NXMLReader().read(KOPF + "<R version=\"1\"><" + blatt + ">" + std::to_string(i) + "</" + blatt + "></R>",
+                              kontext, {}, &logger, fehler);
+            ergebnis->insert(ergebnis->end(), daten.aufrufe.begin(), daten.aufrufe.end());
+        }
+    };
+    std::vector<A> erstes;
+    std::vector<A> zweites;
+    std::thread eins(liesOft, "X", &erstes);
+    std::thread zwei(liesOft, "Y", &zweites);
+    eins.join();
+    zwei.join();
+    ASSERT_EQ(erstes.size(), 50u);
+    ASSERT_EQ(zweites.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(erstes[i], (A{"/R/X", {1, 1}, std::to_string(i)}));
+        EXPECT_EQ(zweites[i], (A{"/R/Y", {1, 1}, std::to_string(i)}));
+    }
 }
 
 }  // namespace
