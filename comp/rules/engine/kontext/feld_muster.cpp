@@ -65,7 +65,12 @@ IdentifierImpl parseIdentifier(const std::vector<int>& kombination, const std::s
 FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlage(splitAtChar(text, '@')) {}
 
 FeldMusterVorlage::FeldMusterVorlage(std::vector<std::string> teile)
-    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {}
+    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {
+    if (ebenen.istFest() && !ebenen.brauchtKombination()) {
+        const std::vector<int> werte = ebenen.festeWerte({});
+        festesFeld.emplace(name, werte, werte.empty());
+    }
+}
 
 FeldMusterListe leseFeldMusterListe(const std::string& liste) {
     if (liste.empty()) {

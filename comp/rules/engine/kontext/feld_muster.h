@@ -30,12 +30,17 @@ public:
 
     const std::string& getName() const { return name; }
     const IndexBereichVorlage& getEbenen() const { return ebenen; }
+    // The one occurrence of a text fixed on every level without taking a
+    // value from the combination; null for any other text. Resolved against
+    // a non-empty combination, the pattern walks exactly this occurrence.
+    const IdentifierImpl* getFestesFeld() const { return festesFeld ? &*festesFeld : nullptr; }
 
 private:
     FeldMusterVorlage(std::vector<std::string> teile);
 
     std::string name;
     IndexBereichVorlage ebenen;
+    std::optional<IdentifierImpl> festesFeld;
 };
 
 // A list of occurrence texts joined by ",", read once; an empty text is an

@@ -138,6 +138,9 @@ IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) 
         if (ebene.art == Art::Unlesbar || (ebene.art == Art::Bereich && ebene.von != ebene.bis)) {
             fest = false;
         }
+        if (ebene.art == Art::AusKombination) {
+            ausKombination = true;
+        }
         ebenen.push_back(std::move(ebene));
     }
 }
