@@ -189,7 +189,7 @@ TEST(DataProcessingServiceTest, GenericOperations) {
     EXPECT_EQ(dienst->optionalOperation1(nullptr, nullptr, nullptr), 610001018);
     EXPECT_EQ(dienst->optionalOperation2(nullptr, &lebende), 610001018);
     std::string ergebnis = "unberuehrt";
-    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001018);
+    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001017);
     EXPECT_EQ(ergebnis, "unberuehrt");
     EXPECT_EQ(dienst->drucke(nullptr, nullptr, nullptr, 0), 610001018);
     dienst.reset();

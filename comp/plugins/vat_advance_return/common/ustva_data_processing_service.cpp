@@ -2,6 +2,11 @@
 
 #include "kivoyel2/an_der_grenze.h"
 #include "kivoyel2/read_nutzdaten.h"
+#include "kivoyel2/result_codes.h"
+#include "kivoyel2/yel_ergebnis.h"
+#include "plugin2/iface/processing_context.h"
+#include "plugin2/iface/transfer_header.h"
+#include "plugins/vat_advance_return/common/ustva_processing_steps.h"
 
 namespace kivo::ustva {
 
@@ -34,9 +39,32 @@ int UStVADataProcessingService::optionalOperation1(IProcessingContext*, void*, v
 
 int UStVADataProcessingService::optionalOperation2(IProcessingContext*, void*) { return NICHT_ANGEBOTEN; }
 
-int UStVADataProcessingService::bearbeiteVorgang(IProcessingContext*, IDefinitionProvider*, IErrorTextProvider*,
-                                                 IProgressCallback*, std::string&) {
-    return NICHT_ANGEBOTEN;
+int UStVADataProcessingService::bearbeiteVorgang(IProcessingContext* kontext, IDefinitionProvider* definitionen,
+                                                 IErrorTextProvider* fehlertexte, IProgressCallback* fortschritt,
+                                                 std::string& ergebnis) {
+    // The result document is written only on success, and its writer leaves
+    // the caller's text as it was when it fails, so a failure anywhere keeps
+    // the text as passed.
+    // Without a request there is no block list to work on.
+    if (kontext == nullptr) return kivo::yel2::code::NUTZDATEN_FALSCHES_FORMAT;
+    return kivo::yel2::anDerGrenze(getLogger(), kivo::yel2::code::INTERNER_FEHLER, [&] {
+        return pruefeVorgang(kontext, definitionen, fehlertexte, fortschritt, ergebnis);
+    });
+}
+
+int UStVADataProcessingService::pruefeVorgang(IProcessingContext* kontext, IDefinitionProvider* definitionen,
+                                              IErrorTextProvider* fehlertexte, IProgressCallback* fortschritt,
+                                              std::string& ergebnis) {
+    UStVAProcessingSteps verarbeitung(getLogger(), validator);
+    kivo::yel2::YelErgebnis sammler(getLogger(), kontext, fehlertexte, getEinstellungen());
+    const int code = verarbeitung.process(kontext, definitionen, fortschritt, sammler);
+    if (code == kivo::yel2::code::OK || code == kivo::yel2::code::FEHLER_GEMELDET) {
+        // The second flag is asked only when the first does not allow details.
+        const bool mitErfolgDetails = kontext->getTransferHeader()->isDetailErfolg1() ||
+                                      kontext->getTransferHeader()->isDetailErfolg2();
+        sammler.schreibeErgebnisXml(ergebnis, !mitErfolgDetails);
+    }
+    return code;
 }
 
 int UStVADataProcessingService::drucke(IProcessingContext*, IDefinitionProvider*, kivo::print2::PrintEngine*, int) {

@@ -30,7 +30,9 @@ public:
     int optionalOperation1(kivo::plugin2::iface::IProcessingContext* kontext, void* argument1,
                            void* argument2) override;
     int optionalOperation2(kivo::plugin2::iface::IProcessingContext* kontext, void* argument) override;
-    // Not offered yet: 610001018, the result text left as it was.
+    // Runs the check pipeline over the blocks read before; on 0 or 610001002
+    // writes the result document into ergebnis. Any other code, and 610001032
+    // for a failure inside, leaves ergebnis as passed.
     int bearbeiteVorgang(kivo::plugin2::iface::IProcessingContext* kontext,
                          kivo::plugin2::iface::IDefinitionProvider* definitionen,
                          kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
@@ -46,6 +48,11 @@ public:
     const kivo::yel2::Druckvorlagenbeschreibung* getDruckvorlagenbeschreibung() const;
 
 private:
+    int pruefeVorgang(kivo::plugin2::iface::IProcessingContext* kontext,
+                      kivo::plugin2::iface::IDefinitionProvider* definitionen,
+                      kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
+                      kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis);
+
     palvexrules_21_0::IZRValidator* validator;
     const unsigned char* druckvorlage;
     std::uint32_t druckvorlagenLaenge;
