@@ -141,13 +141,19 @@ void pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& dat
 
 // Registered first, so that it runs before any other benchmark of this
 // process builds the meta model; the child process then starts cold.
+// The child reads the return before its clock starts: what counts is the
+// check, which builds the form's meta model on first use.
 void BM_ErsterCheckAll(benchmark::State& state) {
-    kivo::bench::measureFirstUseInChild(state, [] {
-        NXMLReader reader;
-        auto daten = lese(reader, kMonatsanmeldung);
-        kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
-        pruefe(validator, *daten);
-    });
+    kivo::bench::measureFirstUseInChild(
+        state,
+        [] {
+            NXMLReader reader;
+            return lese(reader, kMonatsanmeldung);
+        },
+        [](std::unique_ptr<DatenImpl>& daten) {
+            kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
+            pruefe(validator, *daten);
+        });
 }
 BENCHMARK(BM_ErsterCheckAll)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace palvexrules_21_0 {
 
@@ -34,7 +36,9 @@ std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
 IDatenIterator* DatenImpl::createIterator() { return new DatenIteratorImpl(this); }
 
 void DatenImpl::setWert(const IIdentifier* id, std::string wert) {
-    werte.emplace(alsSchluessel(id), std::move(wert));
+    // The key is made in place: an identifier is copied, never moved.
+    werte.emplace(std::piecewise_construct, std::forward_as_tuple(id->getName(), id->getIndices(), id->getUsb()),
+                  std::forward_as_tuple(std::move(wert)));
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)

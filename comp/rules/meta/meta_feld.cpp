@@ -118,6 +118,7 @@ bool MetaFeld::istFormatAttribut(const std::string& schluessel) {
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (schluessel == KEY_DezimalTrenner) {
+        if (datenart == nullptr) return leererWert();
         return datenart->getWert(datenart_schluessel::KEY_Dezimaltrenner);
     }
     if (schluessel == KEY_Name) {

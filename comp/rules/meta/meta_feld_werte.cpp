@@ -65,13 +65,14 @@ const std::string& MetaFeld::pfadName() const {
 }
 
 int MetaFeld::getVeranlagungsjahr() const {
-    const std::string vz = textWert(datenart->getWert(datenart_schluessel::KEY_VZ));
+    const std::string vz = textWert(eigeneDatenart().getWert(datenart_schluessel::KEY_VZ));
     if (vz.empty()) return 2000;
     return std::atoi(vz.c_str());
 }
 
 std::unique_ptr<GepruefteDarstellungsInformation> MetaFeld::erzeugePruefDaten(
     const DarstellungsInformation* darstellung) const {
+    eigeneDatenart();
     const char trenner = boost::any_cast<char>(getWert(KEY_DezimalTrenner));
     return std::make_unique<GepruefteDarstellungsInformation>(
         trenner, darstellung != nullptr ? *darstellung : DarstellungsInformation(),

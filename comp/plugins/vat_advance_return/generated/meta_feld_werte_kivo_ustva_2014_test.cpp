@@ -13,6 +13,7 @@
 #include "rules/formats/iface/darstellungs_information.h"
 #include "rules/formats/verifiers/testing/defdaten_steuernummer_fake.h"
 #include "rules/meta/iface/meta_feld.h"
+#include "rules/meta/testing/meta_feld_fake.h"
 
 namespace kivo_ustva_2014 {
 namespace {
@@ -123,6 +124,20 @@ TEST(MetaFeldWerte2014, WertTransformationNamesTheFieldsOfAFailure) {
                   zweiterParameter)
             << parameter.size();
     }
+}
+
+// A target field whose every answer exhausts the memory.
+class ErschoepftesFeld : public MetaFeldFake {
+public:
+    const boost::any& getWert(const std::string&) const override { throw std::bad_alloc(); }
+};
+
+TEST(MetaFeldWerte2014, ExhaustedMemoryIsNoConversionError) {
+    const ErschoepftesFeld ziel;
+    const IMetaFeld* zielFeld = &ziel;
+    EXPECT_THROW(feld("Kz83").getWertParams("WertTransformation",
+                                            {std::string("1"), zielFeld, std::string("RUNDEN"), std::string(), false}),
+                 std::bad_alloc);
 }
 
 TEST(MetaFeldWerte2014, DisplayLengthsOfDateAndYesFields) {

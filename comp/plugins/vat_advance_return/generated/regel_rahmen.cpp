@@ -87,7 +87,8 @@ GeleseneRegel::GeleseneRegel(const RegelDefinition& regel)
       grenzen(werteAusMuster(regel.feldMuster)),
       feld(palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster))) {
     if (regel.partnerMuster != nullptr) {
-        feldUndPartner = palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster) + "," + regel.partnerMuster);
+        feldUndPartner =
+            palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster) + "," + regel.partnerMuster);
     }
 }
 

@@ -199,18 +199,29 @@ void BereichsFeldIterator::baueFeldIteratoren() {
         gueltig = false;
         return;
     }
-    const std::vector<int> container = bereichZustand.naechsteKombination();
-    for (FeldMuster muster : felder) {
-        muster.fixiereEbenen(container);
-        feldIteratoren.push_back(muster.beginne());
+    container = bereichZustand.naechsteKombination();
+}
+
+FeldMusterIterator& BereichsFeldIterator::feldIterator() {
+    if (feldIteratoren.size() <= position) {
+        // The field's positions of the container take the container's values.
+        const FeldMuster& muster = felder[position];
+        std::vector<int> von = muster.getUntergrenzen();
+        std::vector<int> bis = muster.getObergrenzen();
+        for (std::size_t ebene = 0; ebene < container.size() && ebene < von.size(); ++ebene) {
+            von[ebene] = bis[ebene] = container[ebene];
+        }
+        feldIteratoren.emplace_back(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
     }
+    return feldIteratoren[position];
 }
 
 IdentifierImpl BereichsFeldIterator::naechstesFeld() {
     while (gueltig) {
-        while (position < feldIteratoren.size()) {
-            if (feldIteratoren[position].isGueltig()) {
-                return feldIteratoren[position].naechstesFeld();
+        while (position < felder.size()) {
+            FeldMusterIterator& iterator = feldIterator();
+            if (iterator.isGueltig()) {
+                return iterator.naechstesFeld();
             }
             ++position;
         }

@@ -123,12 +123,18 @@ public:
     void begrenze(const Laufzustand& laufzustand, const std::vector<bool>* relevanzEbenen);
 
 private:
+    // Moves to the next container occurrence; the fields' walks start afresh.
     void baueFeldIteratoren();
+    // The walk of the current field at the current container occurrence,
+    // built when the walk reaches the field: a walk often stops at its first
+    // filled field.
+    FeldMusterIterator& feldIterator();
     static bool ebeneOffenLassen(const std::vector<bool>* relevanzEbenen, std::size_t position);
 
     std::unique_ptr<IndexBereich> bereich;
     IndexIteratorZustand bereichZustand;
     std::vector<FeldMuster> felder;
+    std::vector<int> container;
     std::vector<FeldMusterIterator> feldIteratoren;
     std::size_t position = 0;
     bool gueltig = true;

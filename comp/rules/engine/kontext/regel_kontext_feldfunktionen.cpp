@@ -44,6 +44,26 @@ bool durchlaufe(const FeldMuster& muster, Besuch besuche) {
     return true;
 }
 
+enum class Begrenzung { Keine, Alle, NurRelevante };
+
+// As durchlaufe over the pattern made from the template, narrowed with
+// begrenzeMuster as asked. A pattern fixed on every level has its one
+// occurrence at its bounds, which narrowing leaves alone: it is visited
+// without building the walk.
+template <typename Besuch>
+bool durchlaufe(const RegelKontext& kontext, const FeldMusterVorlage& vorlage, const Kombination& kombination,
+                Begrenzung begrenzung, Besuch besuche) {
+    if (!kombination.empty() && vorlage.getEbenen().istFest()) {
+        const std::vector<int> werte = vorlage.getEbenen().festeWerte(kombination);
+        return besuche(IdentifierImpl(vorlage.getName(), werte, werte.empty()));
+    }
+    FeldMuster muster(vorlage, kombination);
+    if (begrenzung != Begrenzung::Keine) {
+        kontext.begrenzeMuster(muster, begrenzung == Begrenzung::NurRelevante);
+    }
+    return durchlaufe(muster, besuche);
+}
+
 }  // namespace
 
 // --- Reading one occurrence ---
@@ -157,11 +177,10 @@ RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Tex
 
 RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
     for (const FeldMusterVorlage& vorlage : liste) {
-        FeldMuster muster(vorlage, kombination);
-        begrenzeMuster(muster, false);
-        const bool gefunden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) != FELD_MIT_WERT;
-        });
+        const bool gefunden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Alle, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) != FELD_MIT_WERT;
+            });
         if (gefunden) {
             return GILT;
         }
@@ -179,11 +198,10 @@ RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const Texte& 
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const FeldMusterListe& liste) {
     for (const FeldMusterVorlage& vorlage : liste) {
-        FeldMuster muster(vorlage, kombination);
-        begrenzeMuster(muster, true);
-        const bool vorhanden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) == FELD_OHNE_WERT;
-        });
+        const bool vorhanden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::NurRelevante, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) == FELD_OHNE_WERT;
+            });
         if (vorhanden) {
             return GILT_NICHT;
         }
@@ -201,9 +219,10 @@ RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const Tex
 
 RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
     for (const FeldMusterVorlage& vorlage : liste) {
-        const bool fehlt = !durchlaufe(FeldMuster(vorlage, kombination), [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) == FELD_MIT_WERT;
-        });
+        const bool fehlt = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Keine, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) == FELD_MIT_WERT;
+            });
         if (fehlt) {
             return GILT_NICHT;
         }
@@ -223,15 +242,16 @@ RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination,
     bool gefuellt = false;
     bool leer = false;
     for (const FeldMusterVorlage& vorlage : liste) {
-        const bool verschieden = !durchlaufe(FeldMuster(vorlage, kombination), [&](const IdentifierImpl& feld) {
-            const int status = feldStatus(feld);
-            if (status == FELD_MIT_WERT) {
-                gefuellt = true;
-            } else if (status == FELD_OHNE_WERT) {
-                leer = true;
-            }
-            return !(gefuellt && leer);
-        });
+        const bool verschieden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Keine, [&](const IdentifierImpl& feld) {
+                const int status = feldStatus(feld);
+                if (status == FELD_MIT_WERT) {
+                    gefuellt = true;
+                } else if (status == FELD_OHNE_WERT) {
+                    leer = true;
+                }
+                return !(gefuellt && leer);
+            });
         if (verschieden) {
             return GILT_MIT_LEERWERT;
         }

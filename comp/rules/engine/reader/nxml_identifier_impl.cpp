@@ -7,6 +7,14 @@ namespace palvexrules_21_0 {
 NXMLIdentifierImpl::NXMLIdentifierImpl(const std::string& feldName, const std::vector<int>& feldIndices)
     : name(feldName), indices(feldIndices) {}
 
+NXMLIdentifierImpl::NXMLIdentifierImpl(std::string&& feldName, std::vector<int>&& feldIndices)
+    : name(std::move(feldName)), indices(std::move(feldIndices)) {}
+
+void NXMLIdentifierImpl::gibZurueck(std::string& zielName, std::vector<int>& zielIndices) {
+    zielName = std::move(name);
+    zielIndices = std::move(indices);
+}
+
 NXMLIdentifierImpl::NXMLIdentifierImpl(const IIdentifier& other) : name(other.getName()), indices(other.getIndices()) {}
 
 const std::string& NXMLIdentifierImpl::getKontext() const {

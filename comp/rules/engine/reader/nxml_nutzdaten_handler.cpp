@@ -6,7 +6,6 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
-#include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
@@ -14,6 +13,7 @@
 
 #include "rules/engine/iface/daten.h"
 #include "rules/engine/iface/logger.h"
+#include "rules/engine/reader/leser_vorrat.h"
 #include "rules/engine/reader/nxml_identifier_impl.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/string_helpers.h"
@@ -52,16 +52,7 @@ NXMLNutzdatenHandler::NXMLNutzdatenHandler(NXMLReaderKontext& kontext, const std
         logger->debug("Bei den folgenden Datenarten sind die Elemente unterhalb der Datenart Vordrucke: " +
                       joinStrings(datenartenMitVordrucken, ", ") + "\n");
     }
-    xercesc::XMLTransService::Codes ergebnis = xercesc::XMLTransService::Ok;
-    try {
-        transcoder.reset(xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
-            "ISO-8859-15", ergebnis, TRANSCODER_BLOCKGROESSE, xercesc::XMLPlatformUtils::fgMemoryManager));
-    } catch (const xercesc::OutOfMemoryException&) {
-        throw std::runtime_error("TranscoderContainer::getTranscoder - out of memory");
-    }
-    if (ergebnis != xercesc::XMLTransService::Ok || !transcoder) {
-        throw std::runtime_error("StrX Internal Error: Could not create ISO-8859-15-std::string transcoder.");
-    }
+    transcoder = &LeserVorrat::desThreads().transcoder();
 }
 
 NXMLNutzdatenHandler::~NXMLNutzdatenHandler() = default;
@@ -83,9 +74,22 @@ void NXMLNutzdatenHandler::haengeAn(std::string& ziel, const XMLCh* text, XMLSiz
     if (text == nullptr || laenge == 0) {
         return;
     }
+    // ASCII, the usual case, reads the same in both encodings and needs no
+    // transcoder; the transcoder takes the rest from the first other character.
+    XMLSize_t ascii = 0;
+    while (ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
+        ++ascii;
+    }
     const std::string::size_type anfang = ziel.size();
+    ziel.resize(anfang + ascii);
+    for (XMLSize_t i = 0; i < ascii; ++i) {
+        ziel[anfang + i] = static_cast<char>(text[i]);
+    }
+    if (ascii == laenge || text[ascii] == 0) {
+        return;
+    }
     XMLByte puffer[TRANSCODER_BLOCKGROESSE];
-    XMLSize_t verarbeitet = 0;
+    XMLSize_t verarbeitet = ascii;
     while (verarbeitet < laenge) {
         XMLSize_t verbraucht = 0;
         const XMLSize_t geschrieben =
@@ -221,8 +225,11 @@ void NXMLNutzdatenHandler::fuegeFeldHinzu() {
         logger->debug("F\xFCge Element '" + pfadText + "' mit Indices " + indicesText(indices) + " und Wert '" +
                       zeichen + "' hinzu.");
     }
-    const NXMLIdentifierImpl feld(pfadText, indices);
+    // The identifier borrows the open path and its indices for the call
+    // instead of copying texts as long as the depth.
+    NXMLIdentifierImpl feld(std::move(pfadText), std::move(indices));
     daten->setWert(&feld, zeichen);
+    feld.gibZurueck(pfadText, indices);
 }
 
 void NXMLNutzdatenHandler::endElement(const XMLCh* const, const XMLCh* const, const XMLCh* const qname) {

@@ -85,7 +85,7 @@ private:
     ILogger* logger;
     std::vector<Einlesefehler>* fehler;
     std::vector<std::string> datenartenMitVordrucken;
-    std::unique_ptr<xercesc::XMLTranscoder> transcoder;
+    xercesc::XMLTranscoder* transcoder;  // the thread's, see LeserVorrat
     const xercesc::Locator* locator = nullptr;
 };
 

@@ -7,7 +7,6 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
@@ -17,6 +16,7 @@
 #include "rules/engine/iface/daten.h"
 #include "rules/engine/iface/logger.h"
 #include "rules/engine/reader/externe_entitaeten_sperre.h"
+#include "rules/engine/reader/leser_vorrat.h"
 #include "rules/engine/reader/nxml_nutzdaten_handler.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/run/feld_pfad_text.h"
@@ -69,17 +69,12 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     if (nutzdaten.empty()) {
         throw std::runtime_error("Die \xFC" "bergebenen Nutzdaten d\xFCrfen nicht leer sein");
     }
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(
-        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-    // Only the caller's buffer is read: no external DTD, no schema named by a
-    // location hint (nothing is validated), and every external entity ends
-    // the parse.
-    parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
-    parser->setFeature(xercesc::XMLUni::fgXercesLoadSchema, false);
+    const LeserVorrat::Parser parser(LeserVorrat::desThreads());
     ExterneEntitaetenSperre sperre;
-    logger->debug("Nutzdaten: " + nutzdaten);
+    // Asked first: the line copies the whole payload.
+    if (logger->isDebugEnabled()) {
+        logger->debug("Nutzdaten: " + nutzdaten);
+    }
 
     NXMLNutzdatenHandler handler(kontext, datenartenMitVordrucken, logger, &fehler);
     HandlerAnmeldung anmeldung(*parser, handler, sperre);

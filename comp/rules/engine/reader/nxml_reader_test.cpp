@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <new>
+#include <thread>
 
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/exceptions.h"
@@ -399,6 +400,58 @@ TEST_F(NXMLReaderTest, CountsOccurrencesPerParentInstanceInRecurringShapes) {
         daten = AufzeichnendeDaten();
         lies(KOPF + "<A version=\"1\">" + fall.inhalt + "</A>");
         EXPECT_EQ(daten.aufrufe, fall.erwartet) << fall.inhalt;
+    }
+}
+
+// Each thread reuses one parser from read to read; a read started from
+// inside another one, and reads on other threads, must not disturb it.
+TEST_F(NXMLReaderTest, ReadsInsideAReadAndOnOtherThreadsStayApart) {
+    struct LiestBeimErstenFeld : AufzeichnendeDaten {
+        void setWert(const IIdentifier* id, std::string wert) override {
+            if (aufrufe.empty()) {
+                SteuerungsInformation steuerung;
+                std::map<std::string, std::string> zusatz;
+                NXMLReaderKontext kontext{&steuerung, &innen, &zusatz};
+                std::vector<Einlesefehler> fehler;
+                AufzeichnenderLogger logger;
+                NXMLReader().read(KOPF + "<I version=\"2\"><J>innen</J></I>", kontext, {}, &logger, fehler);
+            }
+            AufzeichnendeDaten::setWert(id, wert);
+        }
+        AufzeichnendeDaten innen;
+    };
+    LiestBeimErstenFeld aussen;
+    NXMLReaderKontext kontext{&steuerung, &aussen, &zusatzdaten};
+    NXMLReader().read(BEISPIEL, kontext, datenarten, &logger, fehler);
+    using A = AufzeichnendeDaten::Aufruf;
+    EXPECT_EQ(aussen.innen.aufrufe, (std::vector<A>{{"/I/J", {1, 1}, "innen"}}));
+    ASSERT_EQ(aussen.aufrufe.size(), 4u);
+    EXPECT_EQ(aussen.aufrufe[3], (A{PFAD + "/Kz81", {1, 2, 1, 1}, "5"}));
+
+    const auto liesOft = [](const std::string& blatt, std::vector<A>* ergebnis) {
+        for (int i = 0; i < 50; ++i) {
+            AufzeichnendeDaten daten;
+            SteuerungsInformation steuerung;
+            std::map<std::string, std::string> zusatz;
+            NXMLReaderKontext kontext{&steuerung, &daten, &zusatz};
+            std::vector<Einlesefehler> fehler;
+            AufzeichnenderLogger logger;
+            NXMLReader().read(KOPF + "<R version=\"1\"><" + blatt + ">" + std::to_string(i) + "</" + blatt + "></R>",
+                              kontext, {}, &logger, fehler);
+            ergebnis->insert(ergebnis->end(), daten.aufrufe.begin(), daten.aufrufe.end());
+        }
+    };
+    std::vector<A> erstes;
+    std::vector<A> zweites;
+    std::thread eins(liesOft, "X", &erstes);
+    std::thread zwei(liesOft, "Y", &zweites);
+    eins.join();
+    zwei.join();
+    ASSERT_EQ(erstes.size(), 50u);
+    ASSERT_EQ(zweites.size(), 50u);
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(erstes[i], (A{"/R/X", {1, 1}, std::to_string(i)}));
+        EXPECT_EQ(zweites[i], (A{"/R/Y", {1, 1}, std::to_string(i)}));
     }
 }
 

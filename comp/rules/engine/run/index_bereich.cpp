@@ -135,8 +135,26 @@ IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) 
                 ebene.art = Art::Unlesbar;
             }
         }
+        if (ebene.art == Art::Unlesbar || (ebene.art == Art::Bereich && ebene.von != ebene.bis)) {
+            fest = false;
+        }
         ebenen.push_back(std::move(ebene));
     }
+}
+
+std::vector<int> IndexBereichVorlage::festeWerte(const std::vector<int>& kombination) const {
+    std::vector<int> werte(ebenen.size(), 0);
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        const Ebene& ebene = ebenen[i];
+        if (ebene.art == Art::AusKombination) {
+            werte[i] = wertAusKombination(kombination, i, ebene.text);
+        } else if (ebene.art == Art::OhneUsb) {
+            werte[i] = -2;
+        } else {
+            werte[i] = ebene.von;
+        }
+    }
+    return werte;
 }
 
 void IndexBereichVorlage::leseBereich(const Ebene& ebene, int& von, int& bis) {

@@ -85,6 +85,11 @@ public:
     explicit IndexBereichVorlage(const std::vector<std::string>& texte);
 
     std::size_t getAnzahlEbenen() const { return ebenen.size(); }
+    // Whether, resolved against a combination, every level has one value.
+    bool istFest() const { return fest; }
+    // For a fixed template: the one value of each level, as the bounds of
+    // mitKombination(kombination) give them.
+    std::vector<int> festeWerte(const std::vector<int>& kombination) const;
     // As IndexBereich::parse.
     std::unique_ptr<IndexBereich> ohneKombination() const;
     // As IndexBereich::parseMitKombination.
@@ -107,6 +112,7 @@ private:
     static void leseBereich(const Ebene& ebene, int& von, int& bis);
 
     std::vector<Ebene> ebenen;
+    bool fest = true;
 };
 
 }  // namespace palvexrules_21_0
