@@ -2,12 +2,17 @@
 
 #include <zlib.h>
 
+#include <exception>
 #include <memory>
 
+#include "kivoyel2/print_daten.h"
+#include "kivoyel2/yel_nutzdaten_liste.h"
 #include "plugin2/iface/einstellungen.h"
 #include "plugin2/iface/factory.h"
 #include "plugin2/iface/file_system_object.h"
 #include "plugin2/iface/logger.h"
+#include "plugin2/iface/processing_context.h"
+#include "print2/print_engine.h"
 
 namespace kivo::yel2::PrintUtils {
 namespace {
@@ -16,6 +21,10 @@ using kivo::plugin2::iface::IFileSystemObject;
 using kivo::plugin2::iface::ILogger;
 
 const char* const SCHLUESSEL_DRUCKVORLAGE = "test.druckvorlage";
+const char* const DO_PRINTING = "kivo::yel2::PrintUtils::doPrinting";
+const int KEINE_NUTZDATEN = 610001001;
+const int AUSNAHME_BEIM_DRUCK = 610001001;
+const int KEINE_DEFINITIONSDATEN = 610001032;
 
 void fehler(ILogger* logger, const char* text) {
     if (logger != nullptr && logger->isErrorEnabled()) {
@@ -78,6 +87,61 @@ bool getPageDescription(const unsigned char* vorlage, std::uint32_t laenge, std:
                            "Externe Druckvorlage aus Einstellung \"test.druckvorlage\" verwendet", 99);
     }
     return true;
+}
+
+bool getPageDescription(const unsigned char* vorlage, std::uint32_t laenge,
+                        const Druckvorlagenbeschreibung* beschreibung, std::string& text,
+                        kivo::plugin2::iface::IEinstellungen* einstellungen, ILogger* logger) {
+    return getPageDescription(vorlage, laenge, beschreibung != nullptr ? beschreibung->unkomprimierteGroesse : 0,
+                              text, einstellungen, logger);
+}
+
+int doPrinting(kivo::plugin2::iface::IProcessingContext* kontext, kivo::print2::PrintEngine* engine,
+               kivo::plugin2::iface::IDefinitionProvider* definitionen, std::int32_t weitergabe,
+               const std::string* vorlage, palvexrules_21_0::IZRValidator* validator, ILogger* logger) {
+    // The fixations read the tax office and format the tax number through
+    // the definition data: without it no print can succeed.
+    if (definitionen == nullptr) {
+        fehler(logger, "FEHLER: Interner Fehler: Keine Definitionsdaten vorhanden");
+        return KEINE_DEFINITIONSDATEN;
+    }
+    auto* liste = dynamic_cast<YELNutzdatenListe*>(kontext->getNutzdaten());
+    if (liste == nullptr) {
+        fehler(logger, "Keine Nutzdaten vorhanden");
+        return KEINE_NUTZDATEN;
+    }
+    const int anzahl = liste->size();
+    for (int i = 0; i < anzahl; ++i) {
+        PrintDaten printDaten(liste->at(static_cast<unsigned>(i)), validator, kontext->getTransferHeader(),
+                              definitionen, logger);
+        int code = 0;
+        try {
+            if (logger != nullptr) {
+                logger->reportText(DO_PRINTING, 99, "Beginn PDF-Erstellung", 99);
+            }
+            code = engine->createPdf(kontext, &printDaten, *vorlage, anzahl > 1, weitergabe);
+        } catch (const std::exception& e) {
+            if (logger != nullptr && logger->isErrorEnabled()) {
+                logger->error(std::string("Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ") + e.what());
+            }
+            return AUSNAHME_BEIM_DRUCK;
+        }
+        if (code != 0) {
+            if (logger != nullptr && logger->isErrorEnabled()) {
+                logger->error("Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = " + std::to_string(code));
+            }
+            return code;
+        }
+        if (logger != nullptr) {
+            logger->reportText(DO_PRINTING, 99, "Ende PDF-Erstellung: Kein Fehler", 99);
+        }
+    }
+    return 0;
+}
+
+std::string getDruckvorlageInformation(const Druckvorlagenbeschreibung& beschreibung) {
+    static const std::string stern = "*";
+    return beschreibung.dateiname + stern + beschreibung.label;
 }
 
 }  // namespace kivo::yel2::PrintUtils

@@ -13,6 +13,8 @@
 
 #include "kivoyel2/print/testing/host_objekte_fuer_druck.h"
 #include "kivoyel2/testing/aufzeichnender_host_logger.h"
+#include "kivoyel2/testing/host_doubles.h"
+#include "print2/print_engine.h"
 
 namespace kivo::yel2 {
 namespace {
@@ -139,6 +141,130 @@ TEST(PrintUtilsGetPageDescription, ACorruptBlockAnswersFalseAndKeepsTheSize) {
         EXPECT_EQ(text.size(), fall.groesse);
         EXPECT_TRUE(logger.aufrufe.empty());
     }
+}
+
+// An engine that records each PDF creation and answers the scripted codes;
+// the code -1 throws a std::runtime_error, -2 an int.
+class AufzeichnendeEngine : public kivo::print2::PrintEngine {
+public:
+    struct Aufruf {
+        bool mitPrintDaten;
+        std::string vorlage;
+        bool mehrereBloecke;
+        std::int32_t weitergabe;
+    };
+    explicit AufzeichnendeEngine(std::vector<int> codes = {})
+        : PrintEngine(nullptr, 1, "", Ausgabe::Speicher), codes(std::move(codes)) {}
+    int createPdf(kivo::plugin2::iface::IProcessingContext*, kivo::plugin2::iface::IPrintDaten* printDaten,
+                  const std::string& vorlage, bool mehrereBloecke, std::int32_t weitergabe) override {
+        aufrufe.push_back({printDaten != nullptr, vorlage, mehrereBloecke, weitergabe});
+        const int code = aufrufe.size() <= codes.size() ? codes[aufrufe.size() - 1] : 0;
+        if (code == -1) {
+            throw std::runtime_error("Vorlage kaputt");
+        }
+        if (code == -2) {
+            throw 42;
+        }
+        return code;
+    }
+    std::vector<Aufruf> aufrufe;
+    std::vector<int> codes;
+};
+
+const Aufruf BEGINN{"reportText", "kivo::yel2::PrintUtils::doPrinting", "Beginn PDF-Erstellung", 99, 99};
+const Aufruf ENDE{"reportText", "kivo::yel2::PrintUtils::doPrinting", "Ende PDF-Erstellung: Kein Fehler", 99, 99};
+
+TEST(PrintUtilsDoPrinting, OneCreationPerBlockUntilTheFirstFailure) {
+    const std::string vorlage = "<?xml?><kivoprint/>";
+    const struct Fall {
+        const char* name;
+        int bloecke;
+        std::vector<int> codes;
+        int ergebnis;
+        std::size_t aufrufe;
+        std::vector<Aufruf> zeilen;
+    } faelle[] = {
+        {"one block", 1, {}, 0, 1, {BEGINN, ENDE}},
+        {"three blocks", 3, {}, 0, 3, {BEGINN, ENDE, BEGINN, ENDE, BEGINN, ENDE}},
+        {"the second of three fails", 3, {0, 42}, 42, 2,
+         {BEGINN, ENDE, BEGINN, {"error", "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 42", "", 0, 0}}},
+        {"a creation throws", 2, {-1}, 610001001, 1,
+         {BEGINN,
+          {"error", "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Vorlage kaputt", "", 0, 0}}},
+        {"empty block list", 0, {}, 0, 0, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        testing::ProcessingContextDouble kontext;
+        kontext.leereListe();
+        for (int i = 0; i < fall.bloecke; ++i) {
+            kontext.neuerBlock("T" + std::to_string(i));
+        }
+        testing::DefinitionProviderDouble definitionen;
+        AufzeichnenderHostLogger logger;
+        AufzeichnendeEngine engine(fall.codes);
+
+        EXPECT_EQ(PrintUtils::doPrinting(&kontext, &engine, &definitionen, -7, &vorlage, nullptr, &logger),
+                  fall.ergebnis);
+        ASSERT_EQ(engine.aufrufe.size(), fall.aufrufe);
+        for (const auto& aufruf : engine.aufrufe) {
+            EXPECT_TRUE(aufruf.mitPrintDaten);
+            EXPECT_EQ(aufruf.vorlage, vorlage);
+            EXPECT_EQ(aufruf.mehrereBloecke, fall.bloecke > 1);
+            EXPECT_EQ(aufruf.weitergabe, -7);
+        }
+        EXPECT_EQ(logger.ohneFragen(), fall.zeilen);
+    }
+}
+
+TEST(PrintUtilsDoPrinting, RefusesWhatItCannotPrint) {
+    const std::string vorlage = "<?xml?><kivoprint/>";
+    const struct Fall {
+        const char* name;
+        void (*vorbereiten)(testing::ProcessingContextDouble&);
+        bool mitDefinitionen;
+        int ergebnis;
+        const char* zeile;
+    } faelle[] = {
+        {"no block list", [](testing::ProcessingContextDouble&) {}, true, 610001001, "Keine Nutzdaten vorhanden"},
+        {"a list of another class", [](testing::ProcessingContextDouble& k) { k.fremdeNutzdaten(); }, true,
+         610001001, "Keine Nutzdaten vorhanden"},
+        {"no definition data", [](testing::ProcessingContextDouble& k) { k.neuerBlock("T"); }, false, 610001032,
+         "FEHLER: Interner Fehler: Keine Definitionsdaten vorhanden"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        for (const bool errorAn : {true, false}) {
+            testing::ProcessingContextDouble kontext;
+            fall.vorbereiten(kontext);
+            testing::DefinitionProviderDouble definitionen;
+            AufzeichnenderHostLogger logger;
+            logger.errorAn = errorAn;
+            AufzeichnendeEngine engine;
+            EXPECT_EQ(PrintUtils::doPrinting(&kontext, &engine, fall.mitDefinitionen ? &definitionen : nullptr, 0,
+                                             &vorlage, nullptr, &logger),
+                      fall.ergebnis);
+            EXPECT_TRUE(engine.aufrufe.empty());
+            EXPECT_EQ(logger.texte("error"), errorAn ? std::vector<std::string>{fall.zeile} : std::vector<std::string>{});
+            EXPECT_EQ(PrintUtils::doPrinting(&kontext, &engine, fall.mitDefinitionen ? &definitionen : nullptr, 0,
+                                             &vorlage, nullptr, nullptr),
+                      fall.ergebnis);
+        }
+    }
+}
+
+TEST(PrintUtilsDoPrinting, AnExceptionOfAnotherKindLeaves) {
+    testing::ProcessingContextDouble kontext;
+    kontext.neuerBlock("T");
+    testing::DefinitionProviderDouble definitionen;
+    AufzeichnendeEngine engine({-2});
+    const std::string vorlage;
+    EXPECT_THROW(PrintUtils::doPrinting(&kontext, &engine, &definitionen, 0, &vorlage, nullptr, nullptr), int);
+}
+
+TEST(PrintUtilsGetDruckvorlageInformation, JoinsFileNameAndLabel) {
+    const Druckvorlagenbeschreibung beschreibung{"1.2.2.6.1", "UStVA", "2014", "2014_UStVA.xml", 80459};
+    EXPECT_EQ(PrintUtils::getDruckvorlageInformation(beschreibung), "2014_UStVA.xml*1.2.2.6.1");
 }
 
 }  // namespace

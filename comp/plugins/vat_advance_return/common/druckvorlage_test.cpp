@@ -19,7 +19,10 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 
+#include "kivoyel2/print/print_utils.h"
+#include "kivoyel2/testing/aufzeichnender_host_logger.h"
 #include "plugins/vat_advance_return/common/druckvorlage_block.h"
+#include "plugins/vat_advance_return/common/plugin_identitaet.h"
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "util/xml/str_x.h"
 #include "util/xml/x_str.h"
@@ -185,6 +188,16 @@ TEST(DruckvorlageBlock, InflatesToExactlyTheRecordedSizeAndTheAssetOfTheTree) {
     // One byte less does not hold the template: the recorded size is not generous.
     inflate(DRUCKVORLAGE_GROESSE - 1, rc);
     EXPECT_EQ(rc, Z_BUF_ERROR);
+}
+
+TEST(DruckvorlageBlock, WithoutSettingsThePrintDriverGetsExactlyTheAsset) {
+    kivo::yel2::testing::AufzeichnenderHostLogger logger;
+    std::string text;
+    ASSERT_TRUE(kivo::yel2::PrintUtils::getPageDescription(DRUCKVORLAGE_BLOCK, DRUCKVORLAGE_BLOCK_LAENGE,
+                                                           &druckvorlagenbeschreibung(), text, nullptr, &logger));
+    EXPECT_EQ(text.size(), druckvorlagenbeschreibung().unkomprimierteGroesse);
+    EXPECT_EQ(text, vorlageText());
+    EXPECT_TRUE(logger.aufrufe.empty());
 }
 
 TEST_F(DruckvorlageDokument, IsAnIso885915DocumentWithTheDescriptorsValues) {
