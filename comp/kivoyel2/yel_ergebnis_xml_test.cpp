@@ -76,6 +76,7 @@ Element liesZurueck(const std::string& xml) {
     xercesc::XercesDOMParser parser;
     parser.setDoNamespaces(true);
     parser.setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+    parser.setLoadExternalDTD(false);
     xercesc::HandlerBase fehlerWerfen;
     parser.setErrorHandler(&fehlerWerfen);
     xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "test", false);
@@ -334,6 +335,14 @@ TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
                      "Verweis auf Nutzdaten enthaelt.");
     }
     EXPECT_EQ(xml, "");
+}
+
+TEST_F(ErgebnisXmlTest, AnExternalDtdIsNotLoaded) {
+    // Loading it would fail: the file does not exist.
+    const std::string mitDtd =
+        "<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM \"file:///nicht/vorhanden/kivo.dtd\">"
+        "<KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>";
+    EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitDtd)).kindNamen(), std::vector<std::string>{"Erfolg"});
 }
 
 TEST_F(ErgebnisXmlTest, ADocumentWrittenOnceCanBeExtendedAgain) {

@@ -2,7 +2,9 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "kivoyel2/finanzamtsdaten.h"
 #include "kivoyel2/print/fixations/print_variablen.h"
+#include "kivoyel2/yel_daten.h"
 #include "plugin2/iface/definition_provider.h"
 #include "plugin2/iface/logger.h"
 #include "plugin2/iface/print_daten.h"
@@ -343,6 +345,34 @@ void BaseFixation2::exportNamenSteuerpflichtige(DataService service, SimplyTyped
         namen += (undGeschrieben ? " " : " und ") + wert;
     }
     exports->setStringVariable(v::STEUERNAMEN, kivo::util::trim(namen, kivo::util::WHITESPACE));
+}
+
+void BaseFixation2::exportFinanzamtname(IPrintDaten* printDaten, SimplyTypedMap* exports) {
+    if (printDaten == nullptr) {
+        schreibe(Stufe::Error, __LINE__, "Steuerfall ist nicht gesetzt!");
+        return;
+    }
+    const auto* block = dynamic_cast<const kivo::yel2::YELDaten*>(printDaten->getNutzdatenblock());
+    if (block == nullptr) {
+        schreibe(Stufe::Error, __LINE__, "Steuerfalldaten liegen nicht im erwarteten Format vor");
+        return;
+    }
+    IDefinitionProvider* provider = printDaten->getDruckHostObjekt();
+    if (block->getEmpfaengerId() == "F" && provider != nullptr) {
+        kivo::yel2::Finanzamtsdaten daten;
+        if (provider->getFinanzamtsdaten(block->getEmpfaenger(), &daten, 0) == 0) {
+            std::string name = daten.getFinanzamtName();
+            if (!daten.getFinanzamtNameZusatz().empty()) {
+                name += " " + daten.getFinanzamtNameZusatz();
+            }
+            exports->setStringVariable(v::FINANZAMTNAME, name);
+            return;
+        }
+    }
+    schreibe(Stufe::Error, __LINE__,
+             formatString(128, "Kann Namen fuer Finanzamt mit Nr=%s nicht ermitteln - vermerke Nummer",
+                          block->getEmpfaenger().c_str()));
+    exports->setStringVariable(v::FINANZAMTNAME, block->getEmpfaenger());
 }
 
 bool BaseFixation2::exportiereVeranlagungszeitraumMonatQuartalJahr(SimplyTypedMap* exports,

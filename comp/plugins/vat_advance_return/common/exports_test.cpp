@@ -228,11 +228,18 @@ TEST(DataProcessingServiceTest, SettingsAreAskedUntilTheHostGivesThem) {
     setFactoryFuncById(FACTORY_EINSTELLUNGEN, nullptr);
 }
 
-TEST(ExportsTest, SelectListFactoryLeavesTheHandleToTheHost) {
+TEST(ExportsTest, SelectListFactoryGivesAServiceThatOwnsTheHandle) {
     int lebende = 0;
-    ZaehlHandle handle(lebende);
-    EXPECT_EQ(kivo_plugin_get_selectlistservice_ustva(nullptr, &handle), nullptr);
-    EXPECT_EQ(lebende, 1);
+    auto* handle = new ZaehlHandle(lebende);
+    std::unique_ptr<ISelectListService> dienst(kivo_plugin_get_selectlistservice_ustva(nullptr, handle));
+    ASSERT_NE(dienst, nullptr);
+    EXPECT_EQ(dienst->getContext(), handle);
+    // No field of this form is an open enumeration.
+    std::string ergebnis;
+    EXPECT_EQ(dienst->getSelectList("", ergebnis), 610001008);
+    EXPECT_EQ(ergebnis, "");
+    dienst.reset();
+    EXPECT_EQ(lebende, 0);
 }
 
 const std::string KOPF = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";
