@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include "kivoyel2/print/testing/aufzeichnende_engine.h"
 #include "kivoyel2/print/testing/host_objekte_fuer_druck.h"
 #include "kivoyel2/testing/aufzeichnender_host_logger.h"
 #include "kivoyel2/testing/host_doubles.h"
-#include "print2/print_engine.h"
 
 namespace kivo::yel2 {
 namespace {
@@ -143,33 +143,7 @@ TEST(PrintUtilsGetPageDescription, ACorruptBlockAnswersFalseAndKeepsTheSize) {
     }
 }
 
-// An engine that records each PDF creation and answers the scripted codes;
-// the code -1 throws a std::runtime_error, -2 an int.
-class AufzeichnendeEngine : public kivo::print2::PrintEngine {
-public:
-    struct Aufruf {
-        bool mitPrintDaten;
-        std::string vorlage;
-        bool mehrereBloecke;
-        std::int32_t weitergabe;
-    };
-    explicit AufzeichnendeEngine(std::vector<int> codes = {})
-        : PrintEngine(nullptr, 1, "", Ausgabe::Speicher), codes(std::move(codes)) {}
-    int createPdf(kivo::plugin2::iface::IProcessingContext*, kivo::plugin2::iface::IPrintDaten* printDaten,
-                  const std::string& vorlage, bool mehrereBloecke, std::int32_t weitergabe) override {
-        aufrufe.push_back({printDaten != nullptr, vorlage, mehrereBloecke, weitergabe});
-        const int code = aufrufe.size() <= codes.size() ? codes[aufrufe.size() - 1] : 0;
-        if (code == -1) {
-            throw std::runtime_error("Vorlage kaputt");
-        }
-        if (code == -2) {
-            throw 42;
-        }
-        return code;
-    }
-    std::vector<Aufruf> aufrufe;
-    std::vector<int> codes;
-};
+using testing::AufzeichnendeEngine;
 
 const Aufruf BEGINN{"reportText", "kivo::yel2::PrintUtils::doPrinting", "Beginn PDF-Erstellung", 99, 99};
 const Aufruf ENDE{"reportText", "kivo::yel2::PrintUtils::doPrinting", "Ende PDF-Erstellung: Kein Fehler", 99, 99};
@@ -188,7 +162,7 @@ TEST(PrintUtilsDoPrinting, OneCreationPerBlockUntilTheFirstFailure) {
         {"three blocks", 3, {}, 0, 3, {BEGINN, ENDE, BEGINN, ENDE, BEGINN, ENDE}},
         {"the second of three fails", 3, {0, 42}, 42, 2,
          {BEGINN, ENDE, BEGINN, {"error", "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = 42", "", 0, 0}}},
-        {"a creation throws", 2, {-1}, 610001001, 1,
+        {"a creation throws", 2, {AufzeichnendeEngine::WIRFT_STD}, 610001001, 1,
          {BEGINN,
           {"error", "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: Vorlage kaputt", "", 0, 0}}},
         {"empty block list", 0, {}, 0, 0, {}},
@@ -257,7 +231,7 @@ TEST(PrintUtilsDoPrinting, AnExceptionOfAnotherKindLeaves) {
     testing::ProcessingContextDouble kontext;
     kontext.neuerBlock("T");
     testing::DefinitionProviderDouble definitionen;
-    AufzeichnendeEngine engine({-2});
+    AufzeichnendeEngine engine({AufzeichnendeEngine::WIRFT_INT});
     const std::string vorlage;
     EXPECT_THROW(PrintUtils::doPrinting(&kontext, &engine, &definitionen, 0, &vorlage, nullptr, nullptr), int);
 }

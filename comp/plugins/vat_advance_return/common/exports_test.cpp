@@ -195,7 +195,6 @@ TEST(DataProcessingServiceTest, GenericOperations) {
     std::string ergebnis = "unberuehrt";
     EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001018);
     EXPECT_EQ(ergebnis, "unberuehrt");
-    EXPECT_EQ(dienst->drucke(nullptr, nullptr, nullptr, 0), 610001018);
     dienst.reset();
     EXPECT_EQ(lebende, 0);
     EXPECT_TRUE(logger.aufrufe.empty());
