@@ -17,8 +17,10 @@ namespace kivo::bench {
 
 // Runs `firstUse` in a child for every iteration of `state` and records
 // the child's own measurement as the iteration's time (use UseManualTime()).
-template <class FirstUse>
-void measureFirstUseInChild(benchmark::State& state, FirstUse firstUse) {
+// `prepare` runs in the child before the clock starts and hands firstUse
+// what it needs (such as data read beforehand).
+template <class Prepare, class FirstUse>
+void measureFirstUseInChild(benchmark::State& state, Prepare prepare, FirstUse firstUse) {
     for (auto _ : state) {
         int kanal[2];
         if (pipe(kanal) != 0) {
@@ -28,8 +30,9 @@ void measureFirstUseInChild(benchmark::State& state, FirstUse firstUse) {
         const pid_t kind = fork();
         if (kind == 0) {
             close(kanal[0]);
+            auto prepared = prepare();
             const std::int64_t start = kivo::util::microsecondsElapsed();
-            firstUse();
+            firstUse(prepared);
             const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
             const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
             _exit(geschrieben == sizeof dauer ? 0 : 1);
@@ -53,6 +56,12 @@ void measureFirstUseInChild(benchmark::State& state, FirstUse firstUse) {
         }
         state.SetIterationTime(static_cast<double>(dauer) / 1e6);
     }
+}
+
+template <class FirstUse>
+void measureFirstUseInChild(benchmark::State& state, FirstUse firstUse) {
+    measureFirstUseInChild(
+        state, [] { return 0; }, [&firstUse](int) { firstUse(); });
 }
 
 }  // namespace kivo::bench

@@ -25,18 +25,26 @@ function(kivo_collect_sources out_sources out_tests out_test_support dir)
   set(${out_test_support} ${support} PARENT_SCOPE)
 endfunction()
 
-# kivo_subsystem(<name> [EXCLUDE <subdir>...] [DEPS <targets>...] [TEST_DEPS <targets>...])
+# kivo_subsystem(<name> [IN <library>] [EXCLUDE <subdir>...] [DEPS <targets>...] [TEST_DEPS <targets>...])
 # Builds library <name> from the current folder (minus EXCLUDEd subfolders, which
 # are subsystems of their own) and, with KIVO_TESTS, the test executable <name>_tests.
+# With IN, the folder's sources go into the shared <library> instead (the
+# subsystems of one runtime whose parts call each other), and <name> is an
+# interface target that links it, so that users keep naming the folder.
 function(kivo_subsystem name)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "IN" "EXCLUDE;DEPS;TEST_DEPS" ${ARGN})
   kivo_collect_sources(sources tests support ${CMAKE_CURRENT_SOURCE_DIR})
   foreach(ex IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
     list(FILTER tests EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
     list(FILTER support EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${ex}/")
   endforeach()
-  if(sources)
+  if(ARG_IN)
+    target_sources(${ARG_IN} PRIVATE ${sources})
+    target_link_libraries(${ARG_IN} PUBLIC ${ARG_DEPS})
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${ARG_IN})
+  elseif(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${KIVO_SOURCE_ROOT})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS})

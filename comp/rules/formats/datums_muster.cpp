@@ -1,12 +1,14 @@
 #include "rules/formats/iface/datums_muster.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 
 #include <boost/lexical_cast.hpp>
 
 #include "rules/engine/string_helpers.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -58,6 +60,19 @@ std::string zweistellig(int zahl) {
     return (zahl < 10 ? "0" : "") + std::to_string(zahl);
 }
 
+// The expression of a pattern, compiled once per pattern and thread. The
+// patterns are the fixed texts of formats and rules, so the table stays
+// small; should it ever grow past its bound it starts afresh.
+const xp::sregex& kompilierteDatumsRegex(const std::string& muster) {
+    constexpr std::size_t kHoechstensMuster = 64;
+    thread_local std::map<std::string, xp::sregex> kompiliert;
+    const auto gefunden = kompiliert.find(muster);
+    if (gefunden != kompiliert.end()) return gefunden->second;
+    xp::sregex ausdruck = datumsRegex(muster);
+    if (kompiliert.size() >= kHoechstensMuster) kompiliert.clear();
+    return kompiliert.emplace(muster, std::move(ausdruck)).first->second;
+}
+
 }  // namespace
 
 xp::sregex datumsRegex(const std::string& muster) {
@@ -74,8 +89,8 @@ xp::sregex datumsRegex(const std::string& muster) {
 
 std::vector<std::uint16_t> datumsZahlen(const std::string& text, const std::string& muster) {
     std::vector<std::uint16_t> zahlen;
-    const xp::sregex ausdruck = datumsRegex(muster);
-    xp::smatch treffer;
+    const xp::sregex& ausdruck = kompilierteDatumsRegex(muster);
+    xp::smatch& treffer = wiederverwendeterTreffer();
     if (!xp::regex_match(text, treffer, ausdruck)) return zahlen;
     const std::string trenner = getTrenner(muster);
     for (std::size_t gruppe = 1; gruppe < treffer.size(); ++gruppe) {

@@ -9,6 +9,7 @@
 #include "rules/formats/iface/formale_fehler_meldung.h"
 #include "rules/formats/iface/gepruefte_darstellungs_information.h"
 #include "rules/formats/iface/read_attribut_regex.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -79,7 +80,7 @@ FormatDefinitionString::FormatDefinitionString(FormatRecordOffeneEnumeration rec
 int FormatDefinitionString::check(const FormatKontext& kontext, const IMetaDataValidierung&) const {
     using K = IFormaleFehlerConstants;
     const std::string& wert = kontext.getWert();
-    if (!muster_.empty() && !boost::xpressive::regex_match(wert, musterRegex_)) {
+    if (!muster_.empty() && !passtGanz(wert, musterRegex_)) {
         return meldeFormalenFehler(K::stringFalschesMuster,
                                    ersetzeFeldPlatzhalter(fehlertext_, kontext), kontext);
     }

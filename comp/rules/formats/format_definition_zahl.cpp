@@ -8,6 +8,7 @@
 #include "rules/formats/iface/gepruefte_darstellungs_information.h"
 #include "rules/formats/iface/read_attribut_regex.h"
 #include "rules/meta/iface/meta_data_validierung.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -38,7 +39,7 @@ const ProzessweiteMuster& prozessweiteMuster() {
 
 // Whole-value match; a pattern that was never built matches nothing.
 bool passt(const std::string& text, const xp::sregex& muster) {
-    return muster.regex_id() != 0 && xp::regex_match(text, muster);
+    return muster.regex_id() != 0 && passtGanz(text, muster);
 }
 
 bool enthaelt(const std::string& text, char zeichen) {

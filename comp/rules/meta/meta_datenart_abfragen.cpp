@@ -11,6 +11,8 @@
 #include "rules/meta/meta_feld.h"
 #include "rules/meta/meta_regel.h"
 #include "rules/meta/meta_schluessel.h"
+#include "rules/meta/uebertragungs_register.h"
+#include "rules/meta/meta_data_validierung_intern.h"
 #include "rules/meta/meta_vordruck.h"
 
 namespace palvexrules_21_0 {
@@ -173,12 +175,19 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
     if (schluessel == KEY_Pflichtmenge || schluessel == KEY_PflichtmengenPruefung) {
         return pflichtmengeAbfrage(schluessel, parameter);
     }
-    if (schluessel == KEY_ZuordnungEinfuelldaten || schluessel == KEY_ZuordnungBenoetigteZielFelder ||
-        schluessel == KEY_EinfuelldatenAusVorjahr) {
-        if (schluessel != KEY_EinfuelldatenAusVorjahr) pruefeNurQuelldatenart(schluessel);
-        throw std::runtime_error("Der Schl\xFCssel '" + schluessel +
-                                 "' wird ohne Uebertragungsdefinitionen nicht unterst\xFCtzt.");
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
+        pruefeNurQuelldatenart(schluessel);
+        return berechneEinfuelldaten(getUebertragungsregister(), registerName(*validierung), parameter);
     }
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeNurQuelldatenart(schluessel);
+        std::set<const IIdentifier*> zielfelder;
+        if (pruefeZielfelder(getUebertragungsregister(), registerName(*validierung), parameter, zielfelder)) {
+            return zielfelder;
+        }
+        return boost::any();
+    }
+    if (schluessel == KEY_EinfuelldatenAusVorjahr) return berechneEinfuelldatenAusVorjahr(*this, parameter);
     return getWert(schluessel);
 }
 

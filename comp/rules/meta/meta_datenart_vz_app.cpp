@@ -8,6 +8,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "rules/engine/datenart_beschreibung.h"
 #include "rules/engine/identifier_helpers.h"
 #include "rules/engine/string_helpers.h"
 #include "rules/formats/iface/validator_feld_data.h"
@@ -114,7 +115,79 @@ MetaDatenartVZApp::MetaDatenartVZApp(
     bildeErlaubteSchluessel();
 }
 
+MetaDatenartVZApp::MetaDatenartVZApp(const DatenartBeschreibung& beschreibung,
+                                     const IMetaDatenartVZApp* zielDatenart,
+                                     const FormatTabellenZeile* /*formatTabelle*/,
+                                     const FeldTabellenZeile* const* feldTabellen,
+                                     ValidatorFeldData* feldData_,
+                                     const boost::gregorian::date* datum_, bool istQuelldatenart_,
+                                     bool istZieldatenart_)
+    : werte(&erlaubteSchluesselDatenart()),
+      feldData(feldData_),
+      istQuelldatenart(istQuelldatenart_),
+      istZieldatenart(istZieldatenart_),
+      datum(datum_),
+      feldnamenEindeutig(false) {
+    if (zielDatenart == nullptr) {
+        throw std::runtime_error("Die Quelldatenart '" + beschreibung.getDatenart() +
+                                 "' braucht eine Zieldatenart.");
+    }
+    leseFelderOhneVordruck(feldTabellen);
+    speichereSchluesselwerte(beschreibung, *zielDatenart);
+    validierung = std::make_unique<MetaDataValidierungIntern>(
+        this, beschreibung.getDezimaltrenner(), false, &usbIndexFelderNamen, beschreibung.getVz(),
+        datum, true, &maxUsbNachFeld, &vordruckNachFeld, &maxZeileNachFeld);
+    bildeErlaubteSchluessel();
+}
+
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
+
+void MetaDatenartVZApp::leseFelderOhneVordruck(const FeldTabellenZeile* const* feldTabellen) {
+    for (const FeldTabellenZeile* const* tabelle = feldTabellen;
+         tabelle != nullptr && *tabelle != nullptr; ++tabelle) {
+        for (const FeldTabellenZeile* zeile = *tabelle; zeile->pfadName != nullptr; ++zeile) {
+            const std::string pfad = zeile->pfadName;
+            if (felderNachPfad.count(pfad) != 0) tabellenFehler("Feld", pfad, "ist mehrfach definiert.");
+            std::unique_ptr<MetaFeld> neu = leseFeld(*zeile, nullptr);
+            MetaFeld* feld = neu.get();
+            felderNachPfad.emplace(pfad, std::move(neu));
+            felderNachIndex.emplace(zeile->validierung, feld);
+            felderNachName[text(zeile->uniqueName)] = feld;
+        }
+    }
+}
+
+void MetaDatenartVZApp::speichereSchluesselwerte(const DatenartBeschreibung& b,
+                                                 const IMetaDatenartVZApp& ziel) {
+    werte.setWert(KEY_Datenart, b.getDatenart());
+    werte.setWert(KEY_LangName, b.getLangName());
+    if (b.getVz() != 0) werte.setWert(KEY_VZ, std::to_string(b.getVz()));
+    if (!b.getAppVersion().empty()) werte.setWert(KEY_AppVersion, b.getAppVersion());
+    werte.setWert(KEY_VZbasiert, b.isVzBasiert());
+    werte.setWert(KEY_Version, b.getVersion());
+    werte.setWert(KEY_BranchUrsprung, b.getBranchUrsprung());
+    werte.setWert(KEY_Dezimaltrenner, b.getDezimaltrenner());
+    std::map<std::string, const IMetaFeld*> felder(felderNachName.begin(), felderNachName.end());
+    werte.setWert(KEY_Felder, felder);
+    // The record outlives this data kind: the sets hold its identifiers.
+    werte.setWert(KEY_ZuordnungQuellfelder, b.getQuellfelder());
+    werte.setWert(KEY_ZuordnungReferenzierteQuellfelder, b.getReferenzierteQuellfelder());
+    for (const std::string* kopiert : {&KEY_Anwendung, &KEY_ZRVersion, &KEY_ZRHostname, &KEY_ZRServletname}) {
+        werte.setWert(*kopiert, ziel.getWert(*kopiert));
+    }
+    werte.setWert(KEY_QuellDatenarten, boost::any());
+    werte.setWert(KEY_ZielDatenart, &ziel);
+    werte.setWert(KEY_Pflichtfeld, boost::any());
+    werte.setWert(KEY_HostBasiert, false);
+    for (const std::string* leer : {&KEY_Vordrucke, &KEY_Pflichtmenge, &KEY_ContainerListe, &KEY_MetaRegel,
+                                    &KEY_MetaContainer, &KEY_ApplikationsBedingungen, &KEY_MaxAnzahlUSB}) {
+        werte.setWert(*leer, boost::any());
+    }
+    for (const std::string* falsch : {&KEY_Feldnamen_Eindeutig, &KEY_MitOberflaeche, &KEY_Teilgenerierung,
+                                      &KEY_Jahressteuer}) {
+        werte.setWert(*falsch, false);
+    }
+}
 
 void MetaDatenartVZApp::leseContainer(const ContainerZeile* tabelle) {
     for (const ContainerZeile* zeile = tabelle; zeile != nullptr && zeile->pfad != nullptr; ++zeile) {

@@ -23,6 +23,7 @@
 
 namespace palvexrules_21_0 {
 
+class DatenartBeschreibung;
 class IMetaContainer;
 class MetaContainer;
 class MetaDataValidierungIntern;
@@ -47,6 +48,15 @@ public:
                       const ContainerZeile* containerTabelle,
                       const char* const* applikationsBedingungen, ValidatorFeldData* feldData,
                       const char* const* usbIndexFelderNamen, bool unbekannteFelderErlaubt,
+                      const boost::gregorian::date* datum, bool istQuelldatenart,
+                      bool istZieldatenart);
+    // Builds a transfer source from a description: no containers, form
+    // pages or rules; fields without form page, known by number, name and
+    // path only. The format table is not read. A null target throws
+    // std::runtime_error.
+    MetaDatenartVZApp(const DatenartBeschreibung& beschreibung, const IMetaDatenartVZApp* zielDatenart,
+                      const FormatTabellenZeile* formatTabelle,
+                      const FeldTabellenZeile* const* feldTabellen, ValidatorFeldData* feldData,
                       const boost::gregorian::date* datum, bool istQuelldatenart,
                       bool istZieldatenart);
     ~MetaDatenartVZApp() override;
@@ -114,6 +124,9 @@ private:
     Einordnung ordneEin(const std::string& art, const std::string& pfad, bool schonDefiniert) const;
     void leseContainer(const ContainerZeile* containerTabelle);
     void leseFelder(const FeldTabellenZeile* const* feldTabellen);
+    void leseFelderOhneVordruck(const FeldTabellenZeile* const* feldTabellen);
+    void speichereSchluesselwerte(const DatenartBeschreibung& beschreibung,
+                                  const IMetaDatenartVZApp& zielDatenart);
     std::unique_ptr<MetaFeld> leseFeld(const FeldTabellenZeile& zeile, const MetaVordruck* vordruck) const;
     void setzeUsbIndexFelder();
     void leseRegeln(const RegelTabellenZeile* const* regelTabellen);

@@ -5,9 +5,11 @@
 
 #include "rules/engine/feld_schluessel.h"
 #include "rules/engine/string_helpers.h"
+#include "rules/formats/iface/darstellungs_information.h"
 #include "rules/formats/iface/format_definition.h"
 #include "rules/meta/iface/meta_container.h"
 #include "rules/meta/iface/meta_datenart_vz_app.h"
+#include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/meta/meta_schluessel.h"
 #include "rules/meta/text_laengen.h"
 
@@ -116,6 +118,7 @@ bool MetaFeld::istFormatAttribut(const std::string& schluessel) {
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
     if (schluessel == KEY_DezimalTrenner) {
+        if (datenart == nullptr) return leererWert();
         return datenart->getWert(datenart_schluessel::KEY_Dezimaltrenner);
     }
     if (schluessel == KEY_Name) {
@@ -183,24 +186,25 @@ const std::string& MetaFeld::getSB(unsigned long erste, unsigned long zweite) co
 boost::any MetaFeld::getWertParams(const std::string& schluessel,
                                    const std::vector<boost::any>& parameter) const {
     if (schluessel == KEY_WertZuordnung) {
-        // Value mappings are never filled in this system: every value maps to nothing.
         if (parameter.empty() || boost::any_cast<std::string>(&parameter[0]) == nullptr) {
             throw std::runtime_error(
                 "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldwert).");
         }
-        return std::map<std::string, std::string>();
+        return eigeneDatenart().getWertZuordnung(pfadName(),
+                                                 boost::any_cast<std::string>(parameter[0]));
     }
-    if (schluessel == KEY_Validierung || schluessel == KEY_WertTransformation) {
-        throw std::runtime_error("Der Schluessel '" + schluessel +
-                                 "' wird vom Metafeld nicht unterstuetzt.");
-    }
+    if (schluessel == KEY_Validierung) return validierung(parameter);
+    if (schluessel == KEY_WertTransformation) return wertTransformation(parameter);
     if (schluessel == KEY_MaxLaenge || schluessel == KEY_MinLaenge) {
         if (parameter.size() > 1) throw std::runtime_error(hoechstensEinParameter);
         const std::string typ = feldtypVon(formatDefinition);
         if (parameter.size() == 1 && (beginntMit(typ, "Datum") || beginntMit(typ, "Ja"))) {
-            throw std::runtime_error("Der Schluessel '" + schluessel +
-                                     "' mit Darstellungsinformation wird vom Metafeld nicht "
-                                     "unterstuetzt.");
+            const auto* darstellung = boost::any_cast<DarstellungsInformation>(&parameter[0]);
+            if (darstellung == nullptr) {
+                throw std::runtime_error(
+                    "Falscher Datentyp fuer Parameter (erwartet: DarstellungsInformation).");
+            }
+            return getAnzeigeLaenge(*darstellung, schluessel);
         }
     }
     if (schluessel != KEY_Pflichtfeld && schluessel != KEY_VordruckPflichtfeld) {
@@ -230,12 +234,6 @@ std::string MetaFeld::getXPath(unsigned long laufendeNummer, unsigned long zeile
     const std::string& vorlage = boost::any_cast<const std::string&>(getWert(KEY_XPathTemplate));
     std::string pfad = replaceAll(vorlage, "$#LfdNr$", std::to_string(laufendeNummer));
     return replaceAll(pfad, "$#Zeile$", std::to_string(zeile));
-}
-
-std::string MetaFeld::konvertiereSteuernummer(const std::string&, const DarstellungsInformation*,
-                                              bool, const IDefdatenSteuernummer*) const {
-    throw std::runtime_error(
-        "Die Konvertierung von Feldwerten wird vom Metafeld nicht unterstuetzt.");
 }
 
 PfadeUndMaxIndices MetaFeld::berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& art) const {

@@ -8,19 +8,23 @@
 // the largest index of every XML level above it.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "rules/engine/iface/identifier.h"
 #include "rules/meta/iface/meta_data_validierung.h"
 #include "rules/meta/iface/meta_feld.h"
 #include "rules/meta/meta_entity.h"
 
 namespace palvexrules_21_0 {
 
+class GepruefteDarstellungsInformation;
 class IFormatDefinition;
 class IMetaDatenartVZApp;
 class IMetaVordruck;
+class MetaDatenartVZApp;
 
 // Box or area texts of a field by (first number, second number).
 using KennzahlMap = std::map<std::pair<unsigned long, unsigned long>, std::string>;
@@ -62,6 +66,23 @@ public:
     PfadeUndMaxIndices berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& datenart) const;
 
     static bool istFormatAttribut(const std::string& schluessel);
+    // The four predefined types whose verifiers need the tax-number definition data.
+    static bool istKontextFeldtyp(const std::string& feldtyp);
+
+    // The value converted for the target field and checked there; every
+    // failure is a std::runtime_error naming the fields.
+    std::string pruefeZielwert(const std::string& wert, const IMetaFeld& ziel,
+                               const std::string& konvertierungsart, const std::string& konstante,
+                               bool negativAufNull) const;
+    // The first report of the format check, or "" when the value is valid.
+    std::string pruefeFormal(const std::string& wert, const GepruefteDarstellungsInformation& pruefDaten,
+                             const IDefdatenSteuernummer* defdaten) const;
+    bool pruefeWertImZielfeld(const std::string& wert, const IMetaFeld& ziel) const;
+    std::unique_ptr<GepruefteDarstellungsInformation> erzeugePruefDaten(
+        const DarstellungsInformation* darstellung) const;
+    // The data kind's "VZ" read as atoi does; 2000 without one.
+    int getVeranlagungsjahr() const;
+    int getAnzeigeLaenge(const DarstellungsInformation& darstellung, const std::string& schluessel) const;
 
     const IFormatDefinition* getFormatDefinition() const { return formatDefinition; }
     // The value as stored, without the computed answers of getWert.
@@ -70,6 +91,17 @@ public:
     }
 
 private:
+    // The data kind as built from tables; a field of another owner (a test
+    // double) cannot check or convert and throws std::runtime_error.
+    const MetaDatenartVZApp& eigeneDatenart() const;
+    std::string feldtyp() const;
+    const std::string& pfadName() const;
+    boost::any validierung(const std::vector<boost::any>& parameter) const;
+    boost::any wertTransformation(const std::vector<boost::any>& parameter) const;
+    // Runs the format check on a private empty context; true when it found an error.
+    bool formatFehler(const std::string& wert, const IdentifierImpl& feld,
+                      const GepruefteDarstellungsInformation& pruefDaten,
+                      const IDefdatenSteuernummer* defdaten, std::string* meldung) const;
     const boost::any& laengeAusFormat(const std::string& schluessel) const;
     bool pflichtAbfrage(const std::string& schluessel, const std::vector<boost::any>& parameter) const;
     const std::string& kennzahlText(const std::string& schluessel, unsigned long erste,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "rules/engine/exceptions.h"
@@ -22,6 +23,27 @@ std::unique_ptr<MetaFeld> feldMit(const IFormatDefinition& format, std::vector<u
         nullptr, &format, "Kz09", "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz09",
         nullptr, 1L, kz, sb, vorlage, std::string(), "Kz09_0", "", "", false, pflicht, pflicht, "0", "",
         52);
+}
+
+TEST(MetaFeldTest, AFieldOutsideABuiltDataKindCannotCheckOrConvert) {
+    FormatDefinitionFake format;
+    format.attribute["Feldtyp"] = std::string("Zahl");
+    auto feld = feldMit(format, {});
+    const std::string text =
+        "Das Feld '/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz09' geh\xF6rt zu keiner "
+        "Datenart, die Werte pr\xFC" "fen kann.";
+    auto fehler = [](const std::function<void()>& aufruf) {
+        try {
+            aufruf();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("(kein Fehler)");
+    };
+    EXPECT_EQ(fehler([&] { feld->getWertParams("Validierung", {std::string("1")}); }), text);
+    EXPECT_EQ(fehler([&] { feld->getWertParams("WertZuordnung", {std::string("1")}); }), text);
+    EXPECT_EQ(fehler([&] { feld->konvertiereSteuernummer("1", nullptr, true, nullptr); }), text);
+    EXPECT_TRUE(feld->getWert("DezimalTrenner").empty());
 }
 
 TEST(MetaFeldTest, EnumerationLengthsComeFromTheValueList) {

@@ -151,36 +151,159 @@ void R_kivo_ustva_2014::rufeRegelAuf(RegelKontext& kontext, const Regelaufruf& a
     logger.logDauerMitName(aufruf.logName, indices.empty() ? 0 : indices.front(), start);
 }
 
-void R::Erstellungsdatum_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Erstellungsdatum_Pflichtfeld); }
-void R::Name_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Name_Pflichtfeld); }
-void R::Strasse_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Strasse_Pflichtfeld); }
-void R::PLZ_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::PLZ_Pflichtfeld); }
-void R::Ort_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Ort_Pflichtfeld); }
-void R::UStVA_Df_oder_Svz(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Df_oder_Svz); }
-void R::UStVA_Laenge_Kz09(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Laenge_Kz09); }
-void R::Df_Kz09_Laenge(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Df_Kz09_Laenge); }
-void R::Svz_Kz09_Laenge(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Svz_Kz09_Laenge); }
-void R::UStVA_Zeitraum_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Zeitraum_Pflichtfeld); }
-void R::UStVA_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Jahr_Pflichtfeld); }
-void R::UStVA_Jahr_gleich_VZ(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Jahr_gleich_VZ); }
-void R::UStVA_Steuernummer_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Steuernummer_Pflichtfeld); }
-void R::UStVA_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz09_Pflichtfeld); }
-void R::UStVA_Kz35_36_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz35_36_Gemeinsam); }
-void R::UStVA_Kz46_47_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz46_47_Gemeinsam); }
-void R::UStVA_Kz52_53_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz52_53_Gemeinsam); }
-void R::UStVA_Kz73_74_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz73_74_Gemeinsam); }
-void R::UStVA_Kz76_80_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz76_80_Gemeinsam); }
-void R::UStVA_Kz78_79_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz78_79_Gemeinsam); }
-void R::UStVA_Kz83_Gesamtsaldo_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz83_Gesamtsaldo_Pflichtfeld); }
-void R::UStVA_Kz84_85_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz84_85_Gemeinsam); }
-void R::UStVA_Kz95_98_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz95_98_Gemeinsam); }
-void R::UStVA_Kz94_96_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::UStVA_Kz94_96_Gemeinsam); }
-void R::Steuernummer_Pflichtfeld_1(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Steuernummer_Pflichtfeld_1); }
-void R::Df_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Df_Kz09_Pflichtfeld); }
-void R::Df_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Df_Jahr_Pflichtfeld); }
-void R::Steuernummer_Pflichtfeld_0(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Steuernummer_Pflichtfeld_0); }
-void R::Svz_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Svz_Kz09_Pflichtfeld); }
-void R::Svz_Kz38_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Svz_Kz38_Pflichtfeld); }
-void R::Svz_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) { werteRegelAus(kontext, regeln::Svz_Jahr_Pflichtfeld); }
+void R::Erstellungsdatum_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Erstellungsdatum_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Name_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Name_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Strasse_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Strasse_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::PLZ_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::PLZ_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Ort_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Ort_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Df_oder_Svz(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Df_oder_Svz);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Laenge_Kz09(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Laenge_Kz09);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Df_Kz09_Laenge(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Df_Kz09_Laenge);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Svz_Kz09_Laenge(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Svz_Kz09_Laenge);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Zeitraum_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Zeitraum_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Jahr_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Jahr_gleich_VZ(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Jahr_gleich_VZ);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Steuernummer_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Steuernummer_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz09_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz35_36_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz35_36_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz46_47_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz46_47_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz52_53_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz52_53_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz73_74_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz73_74_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz76_80_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz76_80_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz78_79_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz78_79_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz83_Gesamtsaldo_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz83_Gesamtsaldo_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz84_85_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz84_85_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz95_98_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz95_98_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::UStVA_Kz94_96_Gemeinsam(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::UStVA_Kz94_96_Gemeinsam);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Steuernummer_Pflichtfeld_1(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Steuernummer_Pflichtfeld_1);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Df_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Df_Kz09_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Df_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Df_Jahr_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Steuernummer_Pflichtfeld_0(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Steuernummer_Pflichtfeld_0);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Svz_Kz09_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Svz_Kz09_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Svz_Kz38_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Svz_Kz38_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
+
+void R::Svz_Jahr_Pflichtfeld(RegelKontext& kontext, const std::vector<int>&) {
+    static const GeleseneRegel regel(regeln::Svz_Jahr_Pflichtfeld);
+    werteRegelAus(kontext, regel);
+}
 
 }  // namespace kivo_ustva_2014

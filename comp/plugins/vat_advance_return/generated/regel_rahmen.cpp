@@ -44,30 +44,31 @@ std::vector<int> werteAusMuster(const std::string& muster) {
 
 // The test chain of the rule for one combination, strictly left to right;
 // built-ins behind the deciding test are not called.
-bool verletzt(RegelKontext& kontext, const RegelDefinition& regel, const std::vector<int>& kombination) {
+bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::vector<int>& kombination) {
+    const RegelDefinition& regel = gelesen.definition;
     const std::string feld = regel.feldMuster;
     switch (regel.form) {
         case Regelform::Pflichtfeld:
-            return gilt(kontext.feldLeer(kombination, feld));
+            return gilt(kontext.feldLeer(kombination, gelesen.feld));
         case Regelform::PflichtfeldMitBereich:
-            return gilt(kontext.feldLeer(kombination, feld)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+            return gilt(kontext.feldLeer(kombination, gelesen.feld)) &&
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GemeinsamEinzugeben:
-            return gilt(kontext.nichtGemeinsamGefuellt(kombination, feld + "," + regel.partnerMuster)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+            return gilt(kontext.nichtGemeinsamGefuellt(kombination, gelesen.feldUndPartner)) &&
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
-            return gilt(kontext.feldGefuellt(kombination, feldlisteText(Feldliste::Beteiligte))) &&
+            return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
                    gilt(kontext.vergleicheZahl(UNGLEICH,
                                                kontext.laenge(palvexrules_21_0::parseIdentifier(kombination, feld)),
                                                RationalNumber("5"))) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
-            return gilt(kontext.alleGefuellt(kombination, feld)) &&
+            return gilt(kontext.alleGefuellt(kombination, gelesen.feld)) &&
                    gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, feld, "yyyy"),
                                                 kontext.veranlagungszeitraumDatum())) &&
-                   gilt(kontext.feldGefuellt(kombination, feldlisteText(regel.bereich)));
+                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GenauEinBereich: {
-            const std::string& gruppen = feldlisteText(regel.bereich);
+            const palvexrules_21_0::BereichsGruppen& gruppen = bereichsgruppen();
             return gilt(kontext.vergleicheZahl(GROESSER, kontext.feldWertVergleichsliste(kombination, gruppen),
                                                RationalNumber("1"))) ||
                    gilt(kontext.vergleicheZahl(
@@ -79,17 +80,30 @@ bool verletzt(RegelKontext& kontext, const RegelDefinition& regel, const std::ve
 
 }  // namespace
 
-void werteRegelAus(RegelKontext& kontext, const RegelDefinition& regel) {
-    kontext.setAktuelleRegel(std::string(regel.ebenenPfad) + "/" + regel.regelName, 0, false);
+GeleseneRegel::GeleseneRegel(const RegelDefinition& regel)
+    : definition(regel),
+      regelPfad(std::string(regel.ebenenPfad) + "/" + regel.regelName),
+      feldName(kivo_ustva_2014::feldName(regel.feldMuster)),
+      grenzen(werteAusMuster(regel.feldMuster)),
+      feld(palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster))) {
+    if (regel.partnerMuster != nullptr) {
+        feldUndPartner =
+            palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster) + "," + regel.partnerMuster);
+    }
+}
+
+void werteRegelAus(RegelKontext& kontext, const GeleseneRegel& gelesen) {
+    const RegelDefinition& regel = gelesen.definition;
+    kontext.setAktuelleRegel(gelesen.regelPfad, 0, false);
     // Lower and upper bound are equal: every rule of this form runs once.
-    const std::vector<int> grenzen = werteAusMuster(regel.feldMuster);
+    const std::vector<int>& grenzen = gelesen.grenzen;
     const palvexrules_21_0::IndexBereich bereich(grenzen, grenzen);
     palvexrules_21_0::IndexIteratorZustand zustand = bereich.beginne();
     try {
         while (zustand.isGueltig()) {
             const std::vector<int> kombination = zustand.naechsteKombination();
-            if (verletzt(kontext, regel, kombination)) {
-                kontext.fuegeFehlerEin(feldName(regel.feldMuster), kombination, regel.regelId, regel.meldung);
+            if (verletzt(kontext, gelesen, kombination)) {
+                kontext.fuegeFehlerEin(gelesen.feldName, kombination, regel.regelId, regel.meldung);
             }
         }
     } catch (const palvexrules_21_0::MaximaleAnzahlFehlerErreichtException& limit) {
@@ -99,7 +113,7 @@ void werteRegelAus(RegelKontext& kontext, const RegelDefinition& regel) {
         // Exhausted memory says nothing about the data; it must not become a finding.
         throw;
     } catch (const std::exception& fehler) {
-        const palvexrules_21_0::IdentifierImpl feld(feldName(regel.feldMuster), grenzen, false);
+        const palvexrules_21_0::IdentifierImpl feld(gelesen.feldName, grenzen, false);
         kontext.meldeAuswertungsfehler(feld, regel.regelId, fehler);
     }
 }

@@ -91,6 +91,29 @@ const std::string& feldlisteText(Feldliste welche) {
     throw std::logic_error("Unbekannte Feldliste");
 }
 
+const palvexrules_21_0::FeldMusterListe& feldliste(Feldliste welche) {
+    using palvexrules_21_0::leseFeldMusterListe;
+    static const palvexrules_21_0::FeldMusterListe keine;
+    static const auto ustva = leseFeldMusterListe(feldlisteText(Feldliste::Umsatzsteuervoranmeldung));
+    static const auto df = leseFeldMusterListe(feldlisteText(Feldliste::Dauerfristverlaengerung));
+    static const auto svz = leseFeldMusterListe(feldlisteText(Feldliste::Umsatzsteuersondervorauszahlung));
+    static const auto beteiligte = leseFeldMusterListe(feldlisteText(Feldliste::Beteiligte));
+    switch (welche) {
+        case Feldliste::Keine: return keine;
+        case Feldliste::Umsatzsteuervoranmeldung: return ustva;
+        case Feldliste::Dauerfristverlaengerung: return df;
+        case Feldliste::Umsatzsteuersondervorauszahlung: return svz;
+        case Feldliste::Beteiligte: return beteiligte;
+        case Feldliste::Bereichsgruppen: break;
+    }
+    throw std::logic_error("Die Feldliste ist keine Liste von Feldern");
+}
+
+const palvexrules_21_0::BereichsGruppen& bereichsgruppen() {
+    static const auto gruppen = palvexrules_21_0::leseBereichsGruppen(feldlisteText(Feldliste::Bereichsgruppen));
+    return gruppen;
+}
+
 namespace regeln {
 
 using F = Regelform;

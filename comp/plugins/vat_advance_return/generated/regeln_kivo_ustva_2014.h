@@ -6,12 +6,18 @@
 #include <string>
 
 #include "plugins/vat_advance_return/generated/regel_definition.h"
+#include "rules/engine/kontext/feld_muster.h"
 
 namespace kivo_ustva_2014 {
 
 // The text of a field list: occurrence texts joined by ","; the section groups
 // are joined by ";", each led by its section's path entry.
 const std::string& feldlisteText(Feldliste liste);
+
+// The same lists read once, for every rule evaluation of every validator:
+// a field list as occurrences, the section groups as groups.
+const palvexrules_21_0::FeldMusterListe& feldliste(Feldliste liste);
+const palvexrules_21_0::BereichsGruppen& bereichsgruppen();
 
 namespace regeln {
 

@@ -11,6 +11,7 @@
 #include "plugins/vat_advance_return/generated/meta_kivo_ustva_2014.h"
 #include "plugins/vat_advance_return/generated/testing/pruef_lauf.h"
 #include "rules/engine/exceptions.h"
+#include "rules/engine/logger_impl.h"
 #include "rules/engine/testing/aufzeichnender_logger.h"
 
 namespace kivo_ustva_2014 {
@@ -406,6 +407,35 @@ TEST(ZRValidatorCheckAll, PartialCheckRunsOnlyTheRulesOfTheNamedFields) {
     // Erstellungsdatum is missing, but it is not among the named fields.
     EXPECT_EQ(testing::regeln(testing::befunde(ergebnis)),
               std::vector<std::string>{kUStVA + "/UStVA_Kz35_36_Gemeinsam"});
+}
+
+// The rules read their field lists once for the whole process; validators
+// that alternate over different returns must each still see their own data.
+TEST(ZRValidatorCheckAll, ValidatorsTakingTurnsOverDifferentReturnsShareTheFieldListsCleanly) {
+    const std::vector<std::string> inhalte = {
+        steuerfall(ustva(kUStVAPflichtfelder)),
+        steuerfall(ustva(kUStVAPflichtfelder) + "<Dauerfristverlaengerung><Jahr>2014</Jahr></Dauerfristverlaengerung>"),
+        "<Steuerfall>" + kUnternehmer + "</Steuerfall>",
+        steuerfall(kUnternehmer + ustva(kUStVAPflichtfelder + "<Kz35>1000</Kz35>")),
+    };
+    std::vector<std::vector<Befund>> erwartet;
+    for (const std::string& inhalt : inhalte) {
+        erwartet.push_back(pruefeAlles(inhalt));
+    }
+    ASSERT_NE(erwartet[0], erwartet[1]);
+
+    ZRValidator_kivo_ustva_2014 erster;
+    ZRValidator_kivo_ustva_2014 zweiter;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (std::size_t i = 0; i < inhalte.size(); ++i) {
+            ZRValidator_kivo_ustva_2014& validator = (i + static_cast<std::size_t>(runde)) % 2 == 0 ? erster : zweiter;
+            const auto daten = testing::leseNutzdaten(testing::anmeldungssteuern(inhalte[i]));
+            ErgebnisFacade ergebnis;
+            palvexrules_21_0::LoggerImpl logger;
+            validator.checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger);
+            EXPECT_EQ(testing::befunde(ergebnis), erwartet[i]) << "Inhalt " << i << ", Runde " << runde;
+        }
+    }
 }
 
 TEST(ZRValidatorDebug, EveryCallIsRecordedAsOneTestCase) {

@@ -62,12 +62,61 @@ IdentifierImpl parseIdentifier(const std::vector<int>& kombination, const std::s
     return IdentifierImpl(teile.front(), werte, false);
 }
 
-FeldMuster::FeldMuster(const std::string& text, const std::vector<int>& kombination) {
-    std::vector<std::string> teile = splitAtChar(text, '@');
-    name = teile.front();
-    teile.erase(teile.begin());
-    bereich = kombination.empty() ? IndexBereich::parse(teile) : IndexBereich::parseMitKombination(teile, kombination);
+FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlage(splitAtChar(text, '@')) {}
+
+FeldMusterVorlage::FeldMusterVorlage(std::vector<std::string> teile)
+    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {}
+
+FeldMusterListe leseFeldMusterListe(const std::string& liste) {
+    if (liste.empty()) {
+        return FeldMusterListe();
+    }
+    return leseFeldMusterListe(splitAtChar(liste, ','));
 }
+
+FeldMusterListe leseFeldMusterListe(const std::vector<std::string>& texte) {
+    FeldMusterListe muster;
+    muster.reserve(texte.size());
+    for (const std::string& text : texte) {
+        muster.emplace_back(text);
+    }
+    return muster;
+}
+
+namespace {
+
+std::vector<std::string> containerEbenen(const std::vector<std::string>& gruppe) {
+    if (gruppe.empty()) {
+        return {};
+    }
+    std::vector<std::string> teile = splitAtChar(gruppe.front(), '@');
+    teile.erase(teile.begin());
+    return teile;
+}
+
+}  // namespace
+
+BereichsGruppe::BereichsGruppe(const std::vector<std::string>& texte) : container(containerEbenen(texte)) {
+    for (std::size_t i = 1; i < texte.size(); ++i) {
+        felder.emplace_back(texte[i]);
+    }
+}
+
+BereichsGruppen leseBereichsGruppen(const std::string& gruppenText) {
+    BereichsGruppen gruppen;
+    for (const std::string& gruppe : splitAtChar(gruppenText, ';')) {
+        gruppen.emplace_back(splitAtChar(gruppe, ','));
+    }
+    return gruppen;
+}
+
+FeldMuster::FeldMuster(const std::string& text, const std::vector<int>& kombination)
+    : FeldMuster(FeldMusterVorlage(text), kombination) {}
+
+FeldMuster::FeldMuster(const FeldMusterVorlage& vorlage, const std::vector<int>& kombination)
+    : name(vorlage.getName()),
+      bereich(kombination.empty() ? vorlage.getEbenen().ohneKombination()
+                                  : vorlage.getEbenen().mitKombination(kombination)) {}
 
 FeldMuster::FeldMuster(const std::string& text) : FeldMuster(text, std::vector<int>()) {}
 
@@ -129,16 +178,15 @@ IdentifierImpl FeldMusterIterator::naechstesFeld() {
 
 BereichsFeldIterator::BereichsFeldIterator(const std::vector<std::string>& gruppe,
                                            const std::vector<int>& kombination)
-    : bereich(std::make_unique<IndexBereich>(std::vector<int>(), std::vector<int>())),
+    : BereichsFeldIterator(BereichsGruppe(gruppe), kombination) {}
+
+BereichsFeldIterator::BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombination)
+    : bereich(kombination.empty() ? gruppe.container.ohneKombination()
+                                  : gruppe.container.mitKombination(kombination)),
       bereichZustand(std::vector<int>(), std::vector<int>()) {
-    if (!gruppe.empty()) {
-        std::vector<std::string> teile = splitAtChar(gruppe.front(), '@');
-        teile.erase(teile.begin());
-        bereich = kombination.empty() ? IndexBereich::parse(teile)
-                                      : IndexBereich::parseMitKombination(teile, kombination);
-        for (std::size_t i = 1; i < gruppe.size(); ++i) {
-            felder.emplace_back(gruppe[i], kombination);
-        }
+    felder.reserve(gruppe.felder.size());
+    for (const FeldMusterVorlage& feld : gruppe.felder) {
+        felder.emplace_back(feld, kombination);
     }
     bereichZustand = bereich->beginne();
     baueFeldIteratoren();
@@ -151,18 +199,29 @@ void BereichsFeldIterator::baueFeldIteratoren() {
         gueltig = false;
         return;
     }
-    const std::vector<int> container = bereichZustand.naechsteKombination();
-    for (FeldMuster muster : felder) {
-        muster.fixiereEbenen(container);
-        feldIteratoren.push_back(muster.beginne());
+    container = bereichZustand.naechsteKombination();
+}
+
+FeldMusterIterator& BereichsFeldIterator::feldIterator() {
+    if (feldIteratoren.size() <= position) {
+        // The field's positions of the container take the container's values.
+        const FeldMuster& muster = felder[position];
+        std::vector<int> von = muster.getUntergrenzen();
+        std::vector<int> bis = muster.getObergrenzen();
+        for (std::size_t ebene = 0; ebene < container.size() && ebene < von.size(); ++ebene) {
+            von[ebene] = bis[ebene] = container[ebene];
+        }
+        feldIteratoren.emplace_back(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
     }
+    return feldIteratoren[position];
 }
 
 IdentifierImpl BereichsFeldIterator::naechstesFeld() {
     while (gueltig) {
-        while (position < feldIteratoren.size()) {
-            if (feldIteratoren[position].isGueltig()) {
-                return feldIteratoren[position].naechstesFeld();
+        while (position < felder.size()) {
+            FeldMusterIterator& iterator = feldIterator();
+            if (iterator.isGueltig()) {
+                return iterator.naechstesFeld();
             }
             ++position;
         }
@@ -209,8 +268,14 @@ void BereichsFeldIterator::begrenze(const Laufzustand& laufzustand, const std::v
 
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const std::string& gruppenText,
                                  std::vector<BereichsFeldIterator>& iteratoren) {
-    for (const std::string& gruppe : splitAtChar(gruppenText, ';')) {
-        iteratoren.emplace_back(splitAtChar(gruppe, ','), kombination);
+    bildeBereichsFeldIteratoren(kombination, leseBereichsGruppen(gruppenText), iteratoren);
+}
+
+void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const BereichsGruppen& gruppen,
+                                 std::vector<BereichsFeldIterator>& iteratoren) {
+    iteratoren.reserve(iteratoren.size() + gruppen.size());
+    for (const BereichsGruppe& gruppe : gruppen) {
+        iteratoren.emplace_back(gruppe, kombination);
     }
 }
 

@@ -21,11 +21,47 @@ class Laufzustand;
 // boost::bad_lexical_cast, "bad cast").
 IdentifierImpl parseIdentifier(const std::vector<int>& kombination, const std::string& text);
 
+// An occurrence text read once: the field name and the level texts. A
+// FeldMuster made from it equals one made from the text, exceptions included.
+class FeldMusterVorlage {
+public:
+    explicit FeldMusterVorlage(const std::string& text);
+
+    const std::string& getName() const { return name; }
+    const IndexBereichVorlage& getEbenen() const { return ebenen; }
+
+private:
+    FeldMusterVorlage(std::vector<std::string> teile);
+
+    std::string name;
+    IndexBereichVorlage ebenen;
+};
+
+// A list of occurrence texts joined by ",", read once; an empty text is an
+// empty list.
+using FeldMusterListe = std::vector<FeldMusterVorlage>;
+FeldMusterListe leseFeldMusterListe(const std::string& liste);
+FeldMusterListe leseFeldMusterListe(const std::vector<std::string>& texte);
+
+// One group of a group list read once: the container occurrence and the
+// field occurrences of that container.
+struct BereichsGruppe {
+    explicit BereichsGruppe(const std::vector<std::string>& texte);
+
+    IndexBereichVorlage container;
+    FeldMusterListe felder;
+};
+
+// Groups joined by ";", each joined by ",", read once.
+using BereichsGruppen = std::vector<BereichsGruppe>;
+BereichsGruppen leseBereichsGruppen(const std::string& gruppenText);
+
 class FeldMuster {
 public:
     // Tokens resolved against the combination; with an empty combination as
     // the text-only form (numbers and ranges only).
     FeldMuster(const std::string& text, const std::vector<int>& kombination);
+    FeldMuster(const FeldMusterVorlage& vorlage, const std::vector<int>& kombination);
     explicit FeldMuster(const std::string& text);
     FeldMuster(const FeldMuster& other);
     FeldMuster& operator=(const FeldMuster& other);
@@ -74,6 +110,7 @@ private:
 class BereichsFeldIterator {
 public:
     BereichsFeldIterator(const std::vector<std::string>& gruppe, const std::vector<int>& kombination);
+    BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombination);
 
     bool isGueltig() const { return gueltig; }
     // The next field occurrence; the empty occurrence (empty name, USB -2)
@@ -86,12 +123,18 @@ public:
     void begrenze(const Laufzustand& laufzustand, const std::vector<bool>* relevanzEbenen);
 
 private:
+    // Moves to the next container occurrence; the fields' walks start afresh.
     void baueFeldIteratoren();
+    // The walk of the current field at the current container occurrence,
+    // built when the walk reaches the field: a walk often stops at its first
+    // filled field.
+    FeldMusterIterator& feldIterator();
     static bool ebeneOffenLassen(const std::vector<bool>* relevanzEbenen, std::size_t position);
 
     std::unique_ptr<IndexBereich> bereich;
     IndexIteratorZustand bereichZustand;
     std::vector<FeldMuster> felder;
+    std::vector<int> container;
     std::vector<FeldMusterIterator> feldIteratoren;
     std::size_t position = 0;
     bool gueltig = true;
@@ -100,6 +143,8 @@ private:
 // Splits the group list at ";" and each group at "," and appends one
 // iterator per group.
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const std::string& gruppenText,
+                                 std::vector<BereichsFeldIterator>& iteratoren);
+void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const BereichsGruppen& gruppen,
                                  std::vector<BereichsFeldIterator>& iteratoren);
 
 }  // namespace palvexrules_21_0

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "rules/engine/iface/identifier.h"
+#include "rules/engine/kontext/feld_muster.h"
 #include "rules/engine/kontext/regel_status.h"
 #include "rules/engine/kontext/tagesnummer.h"
 #include "rules/engine/rational_number.h"
@@ -24,7 +25,6 @@
 
 namespace palvexrules_21_0 {
 
-class FeldMuster;
 class IErgebnis;
 class ILogger;
 class IMetaDataValidierung;
@@ -91,14 +91,20 @@ public:
                                       const std::string& muster);
 
     // --- Conditions over lists of occurrence texts ---
+    // Each also takes the list read once (leseFeldMusterListe), for the
+    // fixed lists of a form's rules.
     RegelStatus feldGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus feldGefuellt(const Kombination& kombination, const Texte& texte);
+    RegelStatus feldGefuellt(const Kombination& kombination, const FeldMusterListe& liste);
     RegelStatus feldLeer(const Kombination& kombination, const std::string& liste);
     RegelStatus feldLeer(const Kombination& kombination, const Texte& texte);
+    RegelStatus feldLeer(const Kombination& kombination, const FeldMusterListe& liste);
     RegelStatus alleGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus alleGefuellt(const Kombination& kombination, const Texte& texte);
+    RegelStatus alleGefuellt(const Kombination& kombination, const FeldMusterListe& liste);
     RegelStatus nichtGemeinsamGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus nichtGemeinsamGefuellt(const Kombination& kombination, const Texte& texte);
+    RegelStatus nichtGemeinsamGefuellt(const Kombination& kombination, const FeldMusterListe& liste);
     RegelStatus nichtAlleGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus nichtAlleGefuellt(const Kombination& kombination, const Texte& texte);
     RegelStatus mehrAlsEinesGefuellt(const Kombination& kombination, const std::string& liste);
@@ -148,7 +154,10 @@ public:
     // Groups joined by ";", each the container occurrence followed by field
     // texts: the number of container occurrences with at least one value.
     RationalNumber feldWertVergleichsliste(const Kombination& kombination, const std::string& gruppen);
+    RationalNumber feldWertVergleichsliste(const Kombination& kombination, const BereichsGruppen& gruppen);
     RationalNumber feldWertVergleichslisteMitMarkierung(const Kombination& kombination, const std::string& gruppen);
+    RationalNumber feldWertVergleichslisteMitMarkierung(const Kombination& kombination,
+                                                        const BereichsGruppen& gruppen);
     RationalNumber anzahlUsb();
     RationalNumber anzahlUsbMitLeerwert();
     RationalNumber zeilenAnzahl(const Kombination& kombination, const std::string& liste);

@@ -44,6 +44,26 @@ bool durchlaufe(const FeldMuster& muster, Besuch besuche) {
     return true;
 }
 
+enum class Begrenzung { Keine, Alle, NurRelevante };
+
+// As durchlaufe over the pattern made from the template, narrowed with
+// begrenzeMuster as asked. A pattern fixed on every level has its one
+// occurrence at its bounds, which narrowing leaves alone: it is visited
+// without building the walk.
+template <typename Besuch>
+bool durchlaufe(const RegelKontext& kontext, const FeldMusterVorlage& vorlage, const Kombination& kombination,
+                Begrenzung begrenzung, Besuch besuche) {
+    if (!kombination.empty() && vorlage.getEbenen().istFest()) {
+        const std::vector<int> werte = vorlage.getEbenen().festeWerte(kombination);
+        return besuche(IdentifierImpl(vorlage.getName(), werte, werte.empty()));
+    }
+    FeldMuster muster(vorlage, kombination);
+    if (begrenzung != Begrenzung::Keine) {
+        kontext.begrenzeMuster(muster, begrenzung == Begrenzung::NurRelevante);
+    }
+    return durchlaufe(muster, besuche);
+}
+
 }  // namespace
 
 // --- Reading one occurrence ---
@@ -148,16 +168,19 @@ Tagesnummer RegelKontext::veranlagungszeitraumDatum() const {
 // --- Conditions over lists ---
 
 RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const std::string& liste) {
-    return feldGefuellt(kombination, teileListe(liste));
+    return feldGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        FeldMuster muster(text, kombination);
-        begrenzeMuster(muster, false);
-        const bool gefunden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) != FELD_MIT_WERT;
-        });
+    return feldGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool gefunden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Alle, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) != FELD_MIT_WERT;
+            });
         if (gefunden) {
             return GILT;
         }
@@ -166,16 +189,19 @@ RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Tex
 }
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const std::string& liste) {
-    return feldLeer(kombination, teileListe(liste));
+    return feldLeer(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        FeldMuster muster(text, kombination);
-        begrenzeMuster(muster, true);
-        const bool vorhanden = !durchlaufe(muster, [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) == FELD_OHNE_WERT;
-        });
+    return feldLeer(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool vorhanden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::NurRelevante, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) == FELD_OHNE_WERT;
+            });
         if (vorhanden) {
             return GILT_NICHT;
         }
@@ -184,14 +210,19 @@ RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const Texte& 
 }
 
 RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const std::string& liste) {
-    return alleGefuellt(kombination, teileListe(liste));
+    return alleGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const Texte& texte) {
-    for (const std::string& text : texte) {
-        const bool fehlt = !durchlaufe(FeldMuster(text, kombination), [this](const IdentifierImpl& feld) {
-            return feldStatus(feld) == FELD_MIT_WERT;
-        });
+    return alleGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool fehlt = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Keine, [this](const IdentifierImpl& feld) {
+                return feldStatus(feld) == FELD_MIT_WERT;
+            });
         if (fehlt) {
             return GILT_NICHT;
         }
@@ -200,22 +231,27 @@ RegelStatus RegelKontext::alleGefuellt(const Kombination& kombination, const Tex
 }
 
 RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const std::string& liste) {
-    return nichtGemeinsamGefuellt(kombination, teileListe(liste));
+    return nichtGemeinsamGefuellt(kombination, leseFeldMusterListe(liste));
 }
 
 RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const Texte& texte) {
+    return nichtGemeinsamGefuellt(kombination, leseFeldMusterListe(texte));
+}
+
+RegelStatus RegelKontext::nichtGemeinsamGefuellt(const Kombination& kombination, const FeldMusterListe& liste) {
     bool gefuellt = false;
     bool leer = false;
-    for (const std::string& text : texte) {
-        const bool verschieden = !durchlaufe(FeldMuster(text, kombination), [&](const IdentifierImpl& feld) {
-            const int status = feldStatus(feld);
-            if (status == FELD_MIT_WERT) {
-                gefuellt = true;
-            } else if (status == FELD_OHNE_WERT) {
-                leer = true;
-            }
-            return !(gefuellt && leer);
-        });
+    for (const FeldMusterVorlage& vorlage : liste) {
+        const bool verschieden = !durchlaufe(
+            *this, vorlage, kombination, Begrenzung::Keine, [&](const IdentifierImpl& feld) {
+                const int status = feldStatus(feld);
+                if (status == FELD_MIT_WERT) {
+                    gefuellt = true;
+                } else if (status == FELD_OHNE_WERT) {
+                    leer = true;
+                }
+                return !(gefuellt && leer);
+            });
         if (verschieden) {
             return GILT_MIT_LEERWERT;
         }
@@ -400,10 +436,12 @@ RationalNumber RegelKontext::anzahlMitMarkierung(const Kombination& kombination,
 }
 
 RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const std::string& gruppen) {
+    return feldWertVergleichsliste(kombination, gruppen.empty() ? BereichsGruppen() : leseBereichsGruppen(gruppen));
+}
+
+RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const BereichsGruppen& gruppen) {
     std::vector<BereichsFeldIterator> iteratoren;
-    if (!gruppen.empty()) {
-        bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
-    }
+    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
     int gezaehlt = 0;
     for (BereichsFeldIterator& iterator : iteratoren) {
         iterator.begrenze(*laufzustand, relevanzEbenen.get());
@@ -427,6 +465,11 @@ RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombinat
 
 RationalNumber RegelKontext::feldWertVergleichslisteMitMarkierung(const Kombination& kombination,
                                                                   const std::string& gruppen) {
+    return feldWertVergleichsliste(kombination, gruppen);
+}
+
+RationalNumber RegelKontext::feldWertVergleichslisteMitMarkierung(const Kombination& kombination,
+                                                                  const BereichsGruppen& gruppen) {
     return feldWertVergleichsliste(kombination, gruppen);
 }
 

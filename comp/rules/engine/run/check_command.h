@@ -70,7 +70,9 @@ public:
                                 const IFormatDefinition* format, IErgebnis& ergebnis);
     bool pruefeIndexBereiche(const IIdentifier& feld, const PfadeUndMaxIndices& ebenen,
                              const IFormatDefinition* format, IErgebnis& ergebnis);
-    bool pruefeUsb(const IIdentifier& feld, const IFormatDefinition* format, IErgebnis& ergebnis);
+    // uniqueName: the field's unique name, as the formal pass has looked it up.
+    bool pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, const IFormatDefinition* format,
+                   IErgebnis& ergebnis);
     // 0 valid, 1 formal error, 2 valid except for the finding "testIDNummer".
     int pruefeFeldwert(IErgebnis& ergebnis, const std::string& wert, const IIdentifier& feld,
                        const IFormatDefinition* format);

@@ -78,10 +78,12 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
                 continue;
             }
             const IFormatDefinition& format = formatDefinitionDesFeldes(*meta, uniqueName);
-            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis) || !pruefeUsb(feld, &format, ergebnis)) {
+            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis) ||
+                !pruefeUsb(feld, uniqueName, &format, ergebnis)) {
                 continue;
             }
-            const IdentifierImpl normalisiert = normalisiereIdentifier(feld, *meta);
+            // As normalisiereIdentifier, with the unique name already at hand.
+            const IdentifierImpl normalisiert(uniqueName, feld.getIndices(), feld.getUsb());
             if (filter && !IdentifierMusterMenge::enthaelt(filter.get(), normalisiert)) {
                 continue;
             }
@@ -181,8 +183,9 @@ bool CheckCommand::pruefeIndexBereiche(const IIdentifier& feld, const PfadeUndMa
     return pruefeIndexUntergrenzen(feld, ebenen, ergebnis) && pruefeIndexObergrenzen(feld, ebenen, format, ergebnis);
 }
 
-bool CheckCommand::pruefeUsb(const IIdentifier& feld, const IFormatDefinition*, IErgebnis& ergebnis) {
-    const long maxUsb = meta->getMaxUsb(meta->getUniqueName(feld.getName()));
+bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, const IFormatDefinition*,
+                             IErgebnis& ergebnis) {
+    const long maxUsb = meta->getMaxUsb(uniqueName);
     if (maxUsb > groessterMaxUsb) {
         groessterMaxUsb = static_cast<int>(maxUsb);
     }

@@ -71,33 +71,12 @@ IndexBereich::IndexBereich(std::vector<int> vonWerte, std::vector<int> bisWerte)
 }
 
 std::unique_ptr<IndexBereich> IndexBereich::parse(const std::vector<std::string>& texte) {
-    std::vector<int> von(texte.size(), 0);
-    std::vector<int> bis(texte.size(), 0);
-    for (std::size_t ebene = 0; ebene < texte.size(); ++ebene) {
-        if (ebene == 0 && texte[ebene] == textOhneUsb()) {
-            von[ebene] = bis[ebene] = -2;
-            continue;
-        }
-        leseBereichstext(texte[ebene], von[ebene], bis[ebene]);
-    }
-    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
+    return IndexBereichVorlage(texte).ohneKombination();
 }
 
 std::unique_ptr<IndexBereich> IndexBereich::parseMitKombination(const std::vector<std::string>& texte,
                                                                 const std::vector<int>& kombination) {
-    std::vector<int> von(texte.size(), 0);
-    std::vector<int> bis(texte.size(), 0);
-    for (std::size_t ebene = 0; ebene < texte.size(); ++ebene) {
-        const std::string& text = texte[ebene];
-        if (text == "e" || text == "z") {
-            von[ebene] = bis[ebene] = wertAusKombination(kombination, ebene, text);
-        } else if (text == textOhneUsb()) {
-            von[ebene] = bis[ebene] = -2;
-        } else {
-            leseBereichstext(text, von[ebene], bis[ebene]);
-        }
-    }
-    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
+    return IndexBereichVorlage(texte).mitKombination(kombination);
 }
 
 void IndexBereich::setLetzteEbene(int wert) {
@@ -139,6 +118,81 @@ bool IndexBereich::begrenze(std::size_t ebene, int maximum) {
 
 IndexIteratorZustand IndexBereich::beginne() const {
     return IndexIteratorZustand(von, bis);
+}
+
+IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) {
+    ebenen.reserve(texte.size());
+    for (const std::string& text : texte) {
+        Ebene ebene{text, Art::Bereich, 0, 0};
+        if (text == "e" || text == "z") {
+            ebene.art = Art::AusKombination;
+        } else if (text == textOhneUsb()) {
+            ebene.art = Art::OhneUsb;
+        } else {
+            try {
+                leseBereichstext(text, ebene.von, ebene.bis);
+            } catch (const boost::bad_lexical_cast&) {
+                ebene.art = Art::Unlesbar;
+            }
+        }
+        if (ebene.art == Art::Unlesbar || (ebene.art == Art::Bereich && ebene.von != ebene.bis)) {
+            fest = false;
+        }
+        ebenen.push_back(std::move(ebene));
+    }
+}
+
+std::vector<int> IndexBereichVorlage::festeWerte(const std::vector<int>& kombination) const {
+    std::vector<int> werte(ebenen.size(), 0);
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        const Ebene& ebene = ebenen[i];
+        if (ebene.art == Art::AusKombination) {
+            werte[i] = wertAusKombination(kombination, i, ebene.text);
+        } else if (ebene.art == Art::OhneUsb) {
+            werte[i] = -2;
+        } else {
+            werte[i] = ebene.von;
+        }
+    }
+    return werte;
+}
+
+void IndexBereichVorlage::leseBereich(const Ebene& ebene, int& von, int& bis) {
+    if (ebene.art == Art::Bereich) {
+        von = ebene.von;
+        bis = ebene.bis;
+        return;
+    }
+    leseBereichstext(ebene.text, von, bis);
+}
+
+std::unique_ptr<IndexBereich> IndexBereichVorlage::ohneKombination() const {
+    std::vector<int> von(ebenen.size(), 0);
+    std::vector<int> bis(ebenen.size(), 0);
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        if (i == 0 && ebenen[i].art == Art::OhneUsb) {
+            von[i] = bis[i] = -2;
+            continue;
+        }
+        leseBereich(ebenen[i], von[i], bis[i]);
+    }
+    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
+}
+
+std::unique_ptr<IndexBereich> IndexBereichVorlage::mitKombination(const std::vector<int>& kombination) const {
+    std::vector<int> von(ebenen.size(), 0);
+    std::vector<int> bis(ebenen.size(), 0);
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        const Ebene& ebene = ebenen[i];
+        if (ebene.art == Art::AusKombination) {
+            von[i] = bis[i] = wertAusKombination(kombination, i, ebene.text);
+        } else if (ebene.art == Art::OhneUsb) {
+            von[i] = bis[i] = -2;
+        } else {
+            leseBereich(ebene, von[i], bis[i]);
+        }
+    }
+    return std::make_unique<IndexBereich>(std::move(von), std::move(bis));
 }
 
 }  // namespace palvexrules_21_0

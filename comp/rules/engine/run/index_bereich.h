@@ -75,4 +75,44 @@ private:
     std::vector<int> bis;
 };
 
+// The level texts of a range, read once. A fixed text of the rules is read
+// where it is built; each use then only resolves the levels against the
+// current combination. The ranges and the exceptions are those of
+// IndexBereich::parse and parseMitKombination over the same texts, which
+// are built on this class.
+class IndexBereichVorlage {
+public:
+    explicit IndexBereichVorlage(const std::vector<std::string>& texte);
+
+    std::size_t getAnzahlEbenen() const { return ebenen.size(); }
+    // Whether, resolved against a combination, every level has one value.
+    bool istFest() const { return fest; }
+    // For a fixed template: the one value of each level, as the bounds of
+    // mitKombination(kombination) give them.
+    std::vector<int> festeWerte(const std::vector<int>& kombination) const;
+    // As IndexBereich::parse.
+    std::unique_ptr<IndexBereich> ohneKombination() const;
+    // As IndexBereich::parseMitKombination.
+    std::unique_ptr<IndexBereich> mitKombination(const std::vector<int>& kombination) const;
+
+private:
+    enum class Art {
+        Bereich,      // "n" or "a-b", read
+        AusKombination,  // "e" or "z"
+        OhneUsb,      // "-2"
+        Unlesbar,     // anything else: reading it again throws where it is used
+    };
+    struct Ebene {
+        std::string text;
+        Art art;
+        int von;
+        int bis;
+    };
+    // The level's bounds from its "n" or "a-b" text.
+    static void leseBereich(const Ebene& ebene, int& von, int& bis);
+
+    std::vector<Ebene> ebenen;
+    bool fest = true;
+};
+
 }  // namespace palvexrules_21_0

@@ -7,6 +7,7 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -38,7 +39,7 @@ const BICVerifier* BICVerifier::getInstance() {
 int BICVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     static const xp::sregex bic =
         xp::sregex::compile("[a-zA-Z]{4}([a-zA-Z]{2})[0-9a-zA-Z]{2}([0-9a-zA-Z]{3})?");
-    xp::smatch treffer;
+    xp::smatch& treffer = wiederverwendeterTreffer();
     if (!xp::regex_match(wert, treffer, bic)) {
         return Ids::BIC_FORMAT_UNGUELTIG;
     }

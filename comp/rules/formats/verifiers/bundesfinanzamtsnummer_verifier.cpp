@@ -4,6 +4,7 @@
 
 #include "rules/engine/iface/defdaten_steuernummer.h"
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -21,7 +22,7 @@ int BundesfinanzamtsnummerVerifier::pruefe(const std::string& wert,
         return Ids::GUELTIG;
     }
     static const xp::sregex vierZiffern = xp::sregex::compile("[0-9]{4}");
-    if (!xp::regex_match(wert, vierZiffern)) {
+    if (!passtGanz(wert, vierZiffern)) {
         return Ids::BUFANR_FORMAT_UNGUELTIG;
     }
     if (!defdaten->istBundesfinanzamtsnummerBekannt(std::stoi(wert))) {

@@ -3,6 +3,7 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -17,7 +18,7 @@ const DatumMMJJVerifier* DatumMMJJVerifier::getInstance() {
 // Any two-digit year; the month from 01 to 12.
 int DatumMMJJVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     static const xp::sregex monatJahr = xp::sregex::compile("^[0-1][0-9]\\.[0-9]{2}$");
-    if (!xp::regex_match(wert, monatJahr)) {
+    if (!passtGanz(wert, monatJahr)) {
         return Ids::DATUM_UNGUELTIG;
     }
     const std::string monat = wert.substr(0, 2);

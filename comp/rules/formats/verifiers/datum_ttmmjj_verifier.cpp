@@ -4,6 +4,7 @@
 
 #include "rules/formats/iface/formale_fehler_constants.h"
 #include "rules/formats/iface/vordefinierte_feldtypen.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -19,7 +20,7 @@ const DatumTTMMJJVerifier* DatumTTMMJJVerifier::getInstance() {
 // by 4, "00" included, counts as a leap year.
 int DatumTTMMJJVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     static const xp::sregex datum = xp::sregex::compile("^[0-3][0-9]\\.[0-1][0-9]\\.[0-9]{2}$");
-    if (!xp::regex_match(wert, datum)) {
+    if (!passtGanz(wert, datum)) {
         return Ids::DATUM_UNGUELTIG;
     }
     const std::string tag = wert.substr(0, 2);

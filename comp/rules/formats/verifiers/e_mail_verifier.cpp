@@ -3,6 +3,7 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -17,7 +18,7 @@ const EMailVerifier* EMailVerifier::getInstance() {
 int EMailVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     static const xp::sregex adresse =
         xp::sregex::compile("^[a-zA-Z0-9._%+-]+@[a-zA-Z0-9.-]+\\.[a-zA-Z]{2,6}$");
-    return xp::regex_match(wert, adresse) ? Ids::GUELTIG : Ids::EMAIL_UNGUELTIG;
+    return passtGanz(wert, adresse) ? Ids::GUELTIG : Ids::EMAIL_UNGUELTIG;
 }
 
 }  // namespace palvexrules_21_0

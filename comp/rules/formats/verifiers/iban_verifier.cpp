@@ -9,6 +9,7 @@
 #include <boost/xpressive/xpressive.hpp>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -112,7 +113,7 @@ const IBANVerifier* IBANVerifier::getInstance() {
 
 int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     iban = wert;
-    xp::smatch treffer;
+    xp::smatch& treffer = wiederverwendeterTreffer();
     if (!xp::regex_match(iban, treffer, allgemeinesMuster())) {
         return Ids::IBAN_FORMAT_UNGUELTIG;
     }
@@ -122,7 +123,7 @@ int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (land.first == land.second) {
         return Ids::IBAN_LAENDERCODE_UNGUELTIG;
     }
-    if (!xp::regex_match(iban, landesMuster(*land.first))) {
+    if (!passtGanz(iban, landesMuster(*land.first))) {
         return Ids::IBAN_LANDESFORMAT_UNGUELTIG;
     }
     return pruefziffernTest();

@@ -4,6 +4,7 @@
 
 #include "rules/formats/iface/formale_fehler_constants.h"
 #include "rules/formats/iface/vordefinierte_feldtypen.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -57,7 +58,7 @@ int IdNrVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (wert.size() != 11) {
         return Ids::IDNR_LAENGE_FALSCH;
     }
-    if (!xp::regex_match(wert, VerifierKonstanten::idNrRegex())) {
+    if (!passtGanz(wert, VerifierKonstanten::idNrRegex())) {
         return Ids::IDNR_KEINE_ZIFFERN;
     }
     if (!erfuelltWiederholungsregel(wert)) {

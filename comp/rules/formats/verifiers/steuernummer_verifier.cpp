@@ -9,6 +9,7 @@
 #include "rules/formats/iface/formale_fehler_constants.h"
 #include "rules/formats/iface/vordefinierte_feldtypen.h"
 #include "rules/formats/verifiers/steuernummer_pruefziffer.h"
+#include "rules/formats/iface/regex_treffer.h"
 
 namespace palvexrules_21_0 {
 
@@ -127,7 +128,7 @@ const SteuernummerVerifier* SteuernummerVerifier::getInstance() {
 
 int SteuernummerVerifier::pruefe(const std::string& wert,
                                  const IDefdatenSteuernummer* defdaten) const {
-    xp::smatch treffer;
+    xp::smatch& treffer = wiederverwendeterTreffer();
     const int finanzamt =
         xp::regex_match(wert, treffer, gespeicherteForm()) ? finanzamtsnummer(treffer) : -1;
     if (defdaten == nullptr) {
@@ -146,7 +147,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert,
     if (defdaten == nullptr) {
         return Ids::GUELTIG;
     }
-    xp::smatch treffer;
+    xp::smatch& treffer = wiederverwendeterTreffer();
     if (muster.regex_id() == nullptr || !xp::regex_match(wert, treffer, muster)) {
         return Ids::STEUERNUMMER_FORMAT_UNGUELTIG;
     }
@@ -154,7 +155,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert,
     if (!finanzamtAkzeptiert) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }
-    xp::smatch land;
+    xp::smatch& land = wiederverwendeterTreffer();
     if (!xp::regex_match(wert, land, landPraefix())) {
         return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
     }
@@ -177,7 +178,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert,
             throw std::runtime_error("Das Negativmuster \"" + eintrag.first +
                                      "\" hat eine ung\xFCltige Syntax.");
         }
-        if (xp::regex_match(wert, negativ)) {
+        if (passtGanz(wert, negativ)) {
             return Ids::STEUERNUMMER_NEGATIVMUSTER;
         }
     }
@@ -229,7 +230,7 @@ std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(
     try {
         const IFormatierung& formatierung = defdaten->getFormatierung(landNummer);
         const int stellenFinanzamt = formatierung.getStellenFinanzamt();
-        xp::smatch treffer;
+        xp::smatch& treffer = wiederverwendeterTreffer();
         if (!xp::regex_match(wert, treffer, oberflaechenMuster(formatierung))) {
             return {wert, ungueltigeSteuernummer};
         }

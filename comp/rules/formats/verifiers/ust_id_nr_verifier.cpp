@@ -1,13 +1,12 @@
 #include "rules/formats/verifiers/ust_id_nr_verifier.h"
 
-#include <boost/xpressive/xpressive.hpp>
+#include <algorithm>
 
 #include "rules/formats/iface/formale_fehler_constants.h"
 #include "rules/formats/verifiers/ust_id_nr/ust_id_nr_validator_registry.h"
 
 namespace palvexrules_21_0 {
 
-namespace xp = boost::xpressive;
 using Ids = IFeldtypVordefiniertFehlerIds;
 
 const UStIdNrVerifier* UStIdNrVerifier::getInstance() {
@@ -15,9 +14,26 @@ const UStIdNrVerifier* UStIdNrVerifier::getInstance() {
     return &instanz;
 }
 
+namespace {
+
+bool istGrossbuchstabe(char zeichen) { return zeichen >= 'A' && zeichen <= 'Z'; }
+
+bool istBuchstabeOderZiffer(char zeichen) {
+    return istGrossbuchstabe(zeichen) || (zeichen >= 'a' && zeichen <= 'z') || (zeichen >= '0' && zeichen <= '9');
+}
+
+// The pattern [A-Z]{2}[a-zA-Z0-9]* over the whole value, read by hand: it
+// runs for every id, and a regular expression costs more than the rest of
+// the check.
+bool hatUstIdNrFormat(const std::string& wert) {
+    return wert.size() >= 2 && istGrossbuchstabe(wert[0]) && istGrossbuchstabe(wert[1]) &&
+           std::all_of(wert.begin() + 2, wert.end(), istBuchstabeOderZiffer);
+}
+
+}  // namespace
+
 int UStIdNrVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
-    static const xp::sregex format = xp::sregex::compile("[A-Z]{2}[a-zA-Z0-9]*");
-    if (!xp::regex_match(wert, format)) {
+    if (!hatUstIdNrFormat(wert)) {
         return Ids::USTIDNR_FORMAT_UNGUELTIG;
     }
     const std::string laenderkuerzel = wert.substr(0, 2);

@@ -33,12 +33,12 @@ bool FrankreichValidator::pruefeZiffernschluessel(const std::string& rest) {
     if (!nurZiffern(siren)) {
         return false;
     }
-    try {
-        const int schluessel = zahl(teil(rest, 0, 1));
-        return schluessel == (zahl64(siren) * 100 + 12) % 97;
-    } catch (const boost::bad_lexical_cast&) {
+    // A key with a letter is the newer form, common enough not to be an exception.
+    int schluessel = 0;
+    if (!leseZahl(teil(rest, 0, 1), schluessel)) {
         return false;
     }
+    return schluessel == (zahl64(siren) * 100 + 12) % 97;
 }
 
 bool FrankreichValidator::pruefeBuchstabenschluessel(const std::string& rest) {

@@ -1,5 +1,9 @@
 #include "rules/formats/verifiers/ust_id_nr/ust_id_nr_validator_base.h"
 
+#include <algorithm>
+#include <limits>
+#include <typeinfo>
+
 #include <boost/lexical_cast.hpp>
 
 namespace palvexrules_21_0 {
@@ -63,12 +67,49 @@ std::string UstIdNrValidatorBase::teil(const std::string& text, std::size_t von,
     return text.substr(von, bis - von + 1);
 }
 
+namespace {
+
+// Plain digits that surely fit the type are summed up directly; every other
+// text (signs, letters, the empty text, long ones) goes through
+// boost::lexical_cast, so what counts as a number and what it is worth stays
+// the same, only without building a stream for the common case.
+template <typename Zahl>
+bool leseAlsZahl(const std::string& text, Zahl& wert) {
+    constexpr std::size_t sichereStellen = std::numeric_limits<Zahl>::digits10;
+    const bool nurZiffern =
+        std::all_of(text.begin(), text.end(), [](char zeichen) { return zeichen >= '0' && zeichen <= '9'; });
+    if (!text.empty() && text.size() <= sichereStellen && nurZiffern) {
+        Zahl summe = 0;
+        for (char zeichen : text) {
+            summe = summe * 10 + (zeichen - '0');
+        }
+        wert = summe;
+        return true;
+    }
+    return boost::conversion::try_lexical_convert(text, wert);
+}
+
+template <typename Zahl>
+Zahl zahlOderAusnahme(const std::string& text) {
+    Zahl wert = 0;
+    if (!leseAlsZahl(text, wert)) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(Zahl));
+    }
+    return wert;
+}
+
+}  // namespace
+
+bool UstIdNrValidatorBase::leseZahl(const std::string& text, int& wert) {
+    return leseAlsZahl(text, wert);
+}
+
 int UstIdNrValidatorBase::zahl(const std::string& text) {
-    return boost::lexical_cast<int>(text);
+    return zahlOderAusnahme<int>(text);
 }
 
 std::int64_t UstIdNrValidatorBase::zahl64(const std::string& text) {
-    return boost::lexical_cast<std::int64_t>(text);
+    return zahlOderAusnahme<std::int64_t>(text);
 }
 
 bool UstIdNrValidatorBase::istZiffer(char zeichen) {

@@ -46,6 +46,8 @@ protected:
 
     // The text read as a number; boost::bad_lexical_cast when it is none.
     static int zahl(const std::string& text);
+    // As zahl, but answers false instead of throwing.
+    static bool leseZahl(const std::string& text, int& wert);
     static std::int64_t zahl64(const std::string& text);
 
     static bool istZiffer(char zeichen);

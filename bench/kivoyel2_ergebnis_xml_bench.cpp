@@ -1,0 +1,109 @@
+// The result document of 1, 100 and 10,000 kept errors, written into an
+// empty text and appended to a document already there, beside a bare Xerces
+// SAX2 parse of the written bytes: the ratio of the times is the cost of the
+// DOM building and serialising over reading the same text once.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
+#include <xercesc/util/XMLUni.hpp>
+
+#include "kivoyel2/yel_daten.h"
+#include "kivoyel2/yel_ergebnis.h"
+#include "kivoyel2/yel_identifier.h"
+#include "util/xml/str_x.h"
+
+namespace {
+
+using kivo::yel2::YELDaten;
+using kivo::yel2::YELIdentifier;
+using kivo::yel2::YelErgebnis;
+
+// A collector without limit holding n rule errors of one block, as the rule
+// engine reports them.
+std::unique_ptr<YelErgebnis> collector(YELDaten& block, int n) {
+    auto ergebnis = std::make_unique<YelErgebnis>(nullptr, nullptr, nullptr, nullptr);
+    ergebnis->setAktuelleNutzdaten(&block);
+    for (int i = 0; i < n; ++i) {
+        ergebnis->addFehler("/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Regel_" + std::to_string(i % 31),
+                            std::to_string(110085037 + i % 31),
+                            new YELIdentifier("/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz81",
+                                              std::vector<int>{1, 1, 1, i + 1}),
+                            nullptr,
+                            "Der Wert in Kz 81 (\xA4) ist gr\xF6\xDF" "er als erlaubt; bitte pr\xFC" "fen.", 1);
+    }
+    return ergebnis;
+}
+
+YELDaten& block() {
+    static YELDaten daten("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
+    daten.setNutzdatenticket("T-0001");
+    return daten;
+}
+
+std::string written(int n) {
+    std::string xml;
+    collector(block(), n)->schreibeErgebnisXml(xml, true);
+    return xml;
+}
+
+void BM_ErgebnisXmlNeu(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::unique_ptr<YelErgebnis> ergebnis = collector(block(), n);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string xml;
+        ergebnis->schreibeErgebnisXml(xml, true);
+        bytes = xml.size();
+        benchmark::DoNotOptimize(xml.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// The same records appended to a document that already holds them once.
+void BM_ErgebnisXmlErweitern(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const std::unique_ptr<YelErgebnis> ergebnis = collector(block(), n);
+    const std::string vorhanden = written(n);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string xml = vorhanden;
+        ergebnis->schreibeErgebnisXml(xml, true);
+        bytes = xml.size();
+        benchmark::DoNotOptimize(xml.data());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// A SAX2 reader with namespaces on and a handler that does nothing, over the
+// bytes the writer produced for a new document.
+void BM_BareSax2Parse(benchmark::State& state) {
+    using xercesc::XMLUni;
+    const std::string xml = written(static_cast<int>(state.range(0)));
+    kivo::util::xml::StrX::getTranscoder();  // initialises the platform
+    xercesc::DefaultHandler handler;
+    for (auto _ : state) {
+        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
+        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+        reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+        reader->setContentHandler(&handler);
+        reader->setErrorHandler(&handler);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "Ergebnis",
+                                          false);
+        reader->parse(source);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
+}
+
+BENCHMARK(BM_ErgebnisXmlNeu)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErgebnisXmlErweitern)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSax2Parse)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

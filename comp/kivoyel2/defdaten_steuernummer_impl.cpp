@@ -1,0 +1,69 @@
+#include "kivoyel2/defdaten_steuernummer_impl.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "kivoyel2/finanzamtsdaten.h"
+#include "plugin2/iface/definition_provider.h"
+
+namespace kivo::yel2 {
+
+DefdatenSteuernummerImpl::DefdatenSteuernummerImpl(plugin2::iface::IDefinitionProvider* provider)
+    : provider(provider) {
+    if (provider == nullptr) {
+        throw std::invalid_argument("DefdatenSteuernummerImpl: kein Definitions-Provider angegeben");
+    }
+}
+
+const palvexrules_21_0::IFormatierung& DefdatenSteuernummerImpl::getFormatierung(int land) const {
+    // The host's record is owned here and destroyed on every path.
+    const std::unique_ptr<plugin2::iface::IFormatierungsdaten> daten(provider->getFormatierung(land));
+    formatierung.zahlen[0] = daten->getStellenGruppe1();
+    formatierung.zahlen[1] = daten->getStellenFinanzamt();
+    formatierung.zahlen[2] = daten->getZahl3();
+    formatierung.zahlen[3] = daten->getStellenGruppe2();
+    formatierung.texte[0] = daten->getPraefix();
+    formatierung.texte[1] = daten->getTrennerNachFinanzamt();
+    formatierung.texte[2] = daten->getTrennerNachGruppe1();
+    formatierung.texte[3] = daten->getTrennerNachGruppe2();
+    return formatierung;
+}
+
+bool DefdatenSteuernummerImpl::istBundesfinanzamtsnummerBekannt(int bundesfinanzamtsnummer) const {
+    return provider->istFinanzamtBekannt(bundesfinanzamtsnummer);
+}
+
+const palvexrules_21_0::IPruefziffernverfahrenDefinition& DefdatenSteuernummerImpl::getPruefziffernverfahren(
+    int land, int bundesfinanzamtsnummer, int bezirk) const {
+    const std::unique_ptr<plugin2::iface::IPruefziffernverfahrensdaten> daten(
+        provider->getPruefziffernverfahren(land, bundesfinanzamtsnummer, bezirk));
+    pruefziffernverfahren.name = daten->getName();
+    pruefziffernverfahren.faktoren = daten->getFaktoren();
+    pruefziffernverfahren.summanden = daten->getSummanden();
+    return pruefziffernverfahren;
+}
+
+const palvexrules_21_0::IFinanzamtAdresse& DefdatenSteuernummerImpl::getFinanzamtAdresse(int finanzamtsnummer) const {
+    // Whether the provider knows the office is not asked: an unknown office
+    // leaves whatever the provider wrote, normally four empty texts.
+    Finanzamtsdaten daten;
+    provider->getFinanzamtsdaten(std::to_string(finanzamtsnummer), &daten, 0);
+    adresse.texte[0] = daten.getAdresszeile1();
+    adresse.texte[1] = daten.getAdresszeile2();
+    adresse.texte[2] = daten.getAdresszeile3();
+    adresse.texte[3] = daten.getFinanzamtName();
+    return adresse;
+}
+
+std::string DefdatenSteuernummerImpl::finanzamtAbfrage(int nummer) const { return provider->getLand(nummer); }
+
+const std::vector<std::pair<std::string, std::string>>& DefdatenSteuernummerImpl::getUngueltigeMuster(int land) const {
+    finanzamtListe = provider->getFinanzamtListe(land);
+    return finanzamtListe;
+}
+
+bool DefdatenSteuernummerImpl::istLaenderkuerzelZulaessig(const std::string& laenderkuerzel) const {
+    return provider->istLaenderkuerzelBekannt(laenderkuerzel);
+}
+
+}  // namespace kivo::yel2

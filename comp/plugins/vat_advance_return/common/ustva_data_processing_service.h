@@ -1,0 +1,55 @@
+#pragma once
+// The data-processing service of the 2014 return: reads the payload, checks
+// it and prints it.
+
+#include <cstdint>
+#include <string>
+
+#include "kivoyel2/base_data_processing_service.h"
+#include "kivoyel2/druckvorlagenbeschreibung.h"
+
+namespace palvexrules_21_0 {
+class IZRValidator;
+}
+
+namespace kivo::ustva {
+
+class UStVADataProcessingService : public kivo::yel2::BaseDataProcessingService {
+public:
+    // validator and beschreibung are the library's; druckvorlage points to
+    // the embedded compressed page template (may be null with length 0).
+    UStVADataProcessingService(palvexrules_21_0::IZRValidator* validator, const unsigned char* druckvorlage,
+                               std::uint32_t druckvorlagenLaenge,
+                               const kivo::yel2::Druckvorlagenbeschreibung* beschreibung,
+                               kivo::plugin2::iface::ILogger* logger, kivo::plugin2::iface::IHandle* handle);
+    ~UStVADataProcessingService() override;
+
+    // 0 or the reading's code; 610301006 when the reading throws.
+    int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, int reserviert1, int reserviert2) override;
+    // Not offered: 610001018.
+    int optionalOperation1(kivo::plugin2::iface::IProcessingContext* kontext, void* argument1,
+                           void* argument2) override;
+    int optionalOperation2(kivo::plugin2::iface::IProcessingContext* kontext, void* argument) override;
+    // Not offered yet: 610001018, the result text left as it was.
+    int bearbeiteVorgang(kivo::plugin2::iface::IProcessingContext* kontext,
+                         kivo::plugin2::iface::IDefinitionProvider* definitionen,
+                         kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
+                         kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis) override;
+    // Not offered yet: 610001018.
+    int drucke(kivo::plugin2::iface::IProcessingContext* kontext,
+               kivo::plugin2::iface::IDefinitionProvider* definitionen, kivo::print2::PrintEngine* engine,
+               int weitergabe) override;
+
+    palvexrules_21_0::IZRValidator* getValidator() const;
+    const unsigned char* getDruckvorlage() const;
+    std::uint32_t getDruckvorlagenLaenge() const;
+    const kivo::yel2::Druckvorlagenbeschreibung* getDruckvorlagenbeschreibung() const;
+
+private:
+    palvexrules_21_0::IZRValidator* validator;
+    const unsigned char* druckvorlage;
+    std::uint32_t druckvorlagenLaenge;
+    const kivo::yel2::Druckvorlagenbeschreibung* beschreibung;
+};
+
+}  // namespace kivo::ustva

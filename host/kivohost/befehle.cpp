@@ -1,0 +1,101 @@
+#include "kivohost/befehle.h"
+
+#include <cstring>
+#include <list>
+
+#include "kivohost/aufruf.h"
+#include "kivohost/sitzung.h"
+#include "kivohost/trennsatz.h"
+#include "plugin2/iface/nutzdaten.h"
+#include "plugin2/standin/processing_context.h"
+
+namespace kivo::kivohost {
+
+namespace {
+
+std::string version(kivo::plugin2::iface::VersionFunc funktion) {
+    // The exports take no length; the buffer is larger than any version text.
+    char puffer[256];
+    std::memset(puffer, 0, sizeof puffer);
+    funktion(puffer);
+    return std::string(puffer, strnlen(puffer, sizeof puffer));
+}
+
+void zeigePaare(std::ostream& aus, const std::string& satz) {
+    std::vector<std::pair<std::string, std::string>> paare;
+    const bool lesbar = leseTrennsatz(satz, paare);
+    for (const auto& paar : paare) {
+        aus << "  " << paar.first << " = " << paar.second << '\n';
+    }
+    if (!lesbar) {
+        aus << "  (kein Satz aus Schl\xFC" "ssel/Wert-Paaren, " << satz.size() << " Bytes)\n";
+    }
+}
+
+int info(Sitzung& sitzung, const Aufruf&) {
+    std::ostream& aus = sitzung.aus();
+    std::list<int> typen;
+    sitzung.modul().getTypes(&typen);
+    aus << "Typen:";
+    for (const int typ : typen) aus << ' ' << typ;
+    aus << '\n';
+    aus << "Dateiversion: " << version(sitzung.modul().dateiversion) << '\n';
+    aus << "Produktversion: " << version(sitzung.modul().produktversion) << '\n';
+    for (const auto& v : sitzung.host().versionen) {
+        aus << "Registrierte Versionen: Produkt " << v.produkt << "; Datei " << v.datei << "; Bibliothek "
+            << v.bibliothek << '\n';
+    }
+    for (const auto& dienst : sitzung.host().dienste) {
+        aus << "Dienst Typ " << dienst.typ << ": " << dienst.factoryName << " (" << dienst.pluginName << ")\n";
+        zeigePaare(aus, dienst.eigenschaften);
+    }
+    return EXIT_ERFOLG;
+}
+
+int processingInfo(Sitzung& sitzung, const Aufruf&) {
+    const auto dienst = sitzung.processingInfoService();
+    std::string satz;
+    if (!dienst->getInfo(satz)) {
+        sitzung.fehler() << "kivohost: getInfo meldet einen Fehler\n";
+        return EXIT_ANDERER;
+    }
+    zeigePaare(sitzung.aus(), satz);
+    return EXIT_ERFOLG;
+}
+
+int read(Sitzung& sitzung, const Aufruf&) {
+    // The context holds the plug-in's list; both go before the service.
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    const auto dienst = sitzung.dataProcessingService();
+    const int code = dienst->readNutzdaten(&kontext, 0, 0);
+    if (code == 0 && kontext.getNutzdaten() != nullptr) {
+        kontext.getNutzdaten()->toString(&sitzung.logger());
+    }
+    return sitzung.ausCode(code);
+}
+
+}  // namespace
+
+const std::vector<Befehl>& befehle() {
+    static const std::vector<Befehl> tabelle{
+        {"info", "", 0, 0, false,
+         "the module's service types, version texts and what it registers",
+         "kivohost info", {}, &info},
+        {"processing-info", "", 0, 0, false,
+         "the properties of the processing-information service",
+         "kivohost processing-info", {}, &processingInfo},
+        {"read", "FILE", 1, 1, true,
+         "reads a submission into its blocks and logs them (stdout stays empty)",
+         "kivohost read submission.xml", {}, &read},
+    };
+    return tabelle;
+}
+
+const Befehl* findeBefehl(const std::string& name) {
+    for (const Befehl& befehl : befehle()) {
+        if (name == befehl.name) return &befehl;
+    }
+    return nullptr;
+}
+
+}  // namespace kivo::kivohost

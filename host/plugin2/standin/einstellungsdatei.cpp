@@ -1,0 +1,116 @@
+#include "plugin2/standin/einstellungsdatei.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace kivo::plugin2::standin {
+
+namespace {
+
+std::string ohneRand(const std::string& text) {
+    const std::size_t anfang = text.find_first_not_of(" \t\r");
+    if (anfang == std::string::npos) {
+        return std::string();
+    }
+    const std::size_t ende = text.find_last_not_of(" \t\r");
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+int hexZiffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+[[noreturn]] void fehler(const std::string& herkunft, const std::string& text) {
+    throw Einstellungsfehler(herkunft + ": " + text);
+}
+
+std::string entquote(const std::string& roh, const std::string& herkunft) {
+    if (roh.empty()) {
+        fehler(herkunft, "Wert fehlt (leere Texte stehen in Anf\xFChrungszeichen: \"\")");
+    }
+    if (roh.front() != '"') {
+        return roh;
+    }
+    if (roh.size() < 2 || roh.back() != '"') {
+        fehler(herkunft, "Anf\xFChrungszeichen nicht geschlossen");
+    }
+    std::string wert;
+    for (std::size_t i = 1; i + 1 < roh.size(); ++i) {
+        const char c = roh[i];
+        if (c == '"') {
+            fehler(herkunft, "Anf\xFChrungszeichen im Wert muss als \\\" stehen");
+        }
+        if (c != '\\') {
+            wert += c;
+            continue;
+        }
+        if (i + 2 >= roh.size()) {
+            fehler(herkunft, "unvollst\xE4ndige Escape-Folge");
+        }
+        const char art = roh[++i];
+        if (art == '"' || art == '\\') {
+            wert += art;
+        } else if (art == 'x' && i + 3 < roh.size() && hexZiffer(roh[i + 1]) >= 0 && hexZiffer(roh[i + 2]) >= 0) {
+            wert += static_cast<char>(hexZiffer(roh[i + 1]) * 16 + hexZiffer(roh[i + 2]));
+            i += 2;
+        } else {
+            fehler(herkunft, std::string("unbekannte Escape-Folge \\") + art);
+        }
+    }
+    return wert;
+}
+
+Eintrag zerlege(const std::string& zeile, const std::string& herkunft) {
+    const std::size_t gleich = zeile.find('=');
+    if (gleich == std::string::npos) {
+        fehler(herkunft, "Zeile ohne \"=\": " + ohneRand(zeile));
+    }
+    const std::string schluessel = ohneRand(zeile.substr(0, gleich));
+    if (schluessel.empty()) {
+        fehler(herkunft, "Schl\xFCssel fehlt");
+    }
+    if (schluessel.find_first_of(" \t\"") != std::string::npos) {
+        fehler(herkunft, "Schl\xFCssel mit Leerzeichen oder Anf\xFChrungszeichen: " + schluessel);
+    }
+    return {schluessel, entquote(ohneRand(zeile.substr(gleich + 1)), herkunft), herkunft};
+}
+
+}  // namespace
+
+std::vector<Eintrag> leseEinstellungstext(const std::string& text, const std::string& herkunft) {
+    std::vector<Eintrag> eintraege;
+    std::istringstream zeilen(text);
+    std::string zeile;
+    unsigned long nummer = 0;
+    while (std::getline(zeilen, zeile)) {
+        ++nummer;
+        const std::string inhalt = ohneRand(zeile);
+        if (inhalt.empty() || inhalt.front() == '#') {
+            continue;
+        }
+        eintraege.push_back(zerlege(inhalt, herkunft + ":" + std::to_string(nummer)));
+    }
+    return eintraege;
+}
+
+std::vector<Eintrag> leseEinstellungsdatei(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    if (!datei) {
+        throw Einstellungsfehler(pfad + ": Datei kann nicht gelesen werden");
+    }
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    if (datei.bad()) {
+        throw Einstellungsfehler(pfad + ": Datei kann nicht gelesen werden");
+    }
+    return leseEinstellungstext(inhalt.str(), pfad);
+}
+
+Eintrag leseZuweisung(const std::string& zuweisung, const std::string& herkunft) {
+    return zerlege(zuweisung, herkunft);
+}
+
+}  // namespace kivo::plugin2::standin

@@ -1,0 +1,250 @@
+#include "plugin2/standin/host_konfiguration.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+
+namespace kivo::plugin2::standin {
+
+namespace {
+
+[[noreturn]] void fehler(const Eintrag& e, const std::string& text) {
+    throw Einstellungsfehler(e.herkunft + ": " + e.schluessel + ": " + text);
+}
+
+std::string ohneRand(const std::string& text) {
+    const std::size_t anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos) return std::string();
+    return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
+}
+
+// A whole decimal number with optional sign, in the range of int.
+bool ganzzahl(const std::string& text, int& wert) {
+    if (text.empty()) return false;
+    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size()) return false;
+    for (std::size_t j = i; j < text.size(); ++j) {
+        if (text[j] < '0' || text[j] > '9') return false;
+    }
+    errno = 0;
+    const long long zahl = std::strtoll(text.c_str(), nullptr, 10);
+    if (errno == ERANGE || zahl < INT_MIN || zahl > INT_MAX) return false;
+    wert = static_cast<int>(zahl);
+    return true;
+}
+
+int zahl(const Eintrag& e, const std::string& text) {
+    int wert = 0;
+    if (!ganzzahl(ohneRand(text), wert)) fehler(e, "keine ganze Zahl: " + text);
+    return wert;
+}
+
+bool wahrheitswert(const Eintrag& e) {
+    if (e.wert == "true" || e.wert == "ja") return true;
+    if (e.wert == "false" || e.wert == "nein") return false;
+    fehler(e, "erwartet true oder false: " + e.wert);
+}
+
+std::vector<std::string> liste(const std::string& text) {
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    while (true) {
+        const std::size_t komma = text.find(',', anfang);
+        teile.push_back(ohneRand(text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang)));
+        if (komma == std::string::npos) break;
+        anfang = komma + 1;
+    }
+    return teile;
+}
+
+std::vector<int> zwoelfZahlen(const Eintrag& e) {
+    std::vector<int> zahlen;
+    for (const std::string& teil : liste(e.wert)) zahlen.push_back(zahl(e, teil));
+    if (zahlen.size() != 12) fehler(e, "erwartet 12 Zahlen, gefunden " + std::to_string(zahlen.size()));
+    return zahlen;
+}
+
+// The number between a key's prefix and the next dot (or its end), with the
+// given count of digits.
+int nummerIm(const Eintrag& e, const std::string& teil, std::size_t stellen) {
+    int wert = 0;
+    if (teil.size() != stellen || teil.find_first_not_of("0123456789") != std::string::npos || !ganzzahl(teil, wert)) {
+        fehler(e, "erwartet eine " + std::to_string(stellen) + "-stellige Nummer im Schl\xFC" "ssel");
+    }
+    return wert;
+}
+
+bool beginntMit(const std::string& text, const std::string& anfang, std::string& rest) {
+    if (text.compare(0, anfang.size(), anfang) != 0) return false;
+    rest = text.substr(anfang.size());
+    return true;
+}
+
+void teile(const std::string& rest, std::string& erster, std::string& weitere) {
+    const std::size_t punkt = rest.find('.');
+    erster = rest.substr(0, punkt);
+    weitere = punkt == std::string::npos ? std::string() : rest.substr(punkt + 1);
+}
+
+void setzeTransfer(Transferdaten& t, const Eintrag& e, const std::string& feld) {
+    const std::map<std::string, std::string Transferdaten::*> texte{
+        {"dateinamenteil", &Transferdaten::dateinamenteil}, {"uebermittlungszeitpunkt", &Transferdaten::uebermittlungszeitpunkt},
+        {"herstellerId", &Transferdaten::herstellerId},     {"testmerker", &Transferdaten::testmerker},
+        {"hashcode", &Transferdaten::hashcode},             {"versandart", &Transferdaten::versandart},
+        {"fusstext", &Transferdaten::fusstext},
+    };
+    const std::map<std::string, bool Transferdaten::*> schalter{
+        {"signiert", &Transferdaten::signiert},           {"detailErfolg1", &Transferdaten::detailErfolg1},
+        {"detailErfolg2", &Transferdaten::detailErfolg2}, {"vorschau", &Transferdaten::vorschau},
+        {"teilpruefung", &Transferdaten::teilpruefung},   {"testfall", &Transferdaten::testfall},
+    };
+    if (const auto text = texte.find(feld); text != texte.end()) {
+        t.*(text->second) = e.wert;
+    } else if (const auto flag = schalter.find(feld); flag != schalter.end()) {
+        t.*(flag->second) = wahrheitswert(e);
+    } else {
+        fehler(e, "unbekanntes Feld des Transferheaders");
+    }
+}
+
+std::vector<std::pair<int, int>> bereiche(const Eintrag& e) {
+    std::vector<std::pair<int, int>> ergebnis;
+    for (const std::string& teil : liste(e.wert)) {
+        const std::size_t strich = teil.find('-');
+        const int von = zahl(e, teil.substr(0, strich));
+        const int bis = strich == std::string::npos ? von : zahl(e, teil.substr(strich + 1));
+        if (von < 0 || bis > 9999 || von > bis) fehler(e, "kein Bereich vierstelliger Nummern: " + teil);
+        ergebnis.emplace_back(von, bis);
+    }
+    return ergebnis;
+}
+
+void setzeFinanzamt(Finanzamtseintrag& f, const Eintrag& e, const std::string& feld) {
+    static const std::map<std::string, int> namen{{"name", 1},         {"namenszusatz", 2}, {"adresszeile1", 3},
+                                                  {"adresszeile2", 4}, {"adresszeile3", 5}};
+    std::string rest;
+    if (const auto name = namen.find(feld); name != namen.end()) {
+        f.texte[name->second] = e.wert;
+    } else if (beginntMit(feld, "text", rest)) {
+        const int nummer = zahl(e, rest);
+        if (nummer < 6 || nummer > 30) fehler(e, "Texte 6 bis 30");
+        f.texte[nummer] = e.wert;
+    } else if (feld == "kennzeichenA") {
+        f.kennzeichenA = wahrheitswert(e);
+    } else if (feld == "kennzeichenB") {
+        f.kennzeichenB = wahrheitswert(e);
+    } else {
+        fehler(e, "unbekanntes Feld eines Finanzamts");
+    }
+}
+
+void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string& feld) {
+    const std::map<std::string, int Steuernummerdaten::*> zahlen{
+        {"stellenGruppe1", &Steuernummerdaten::stellenGruppe1}, {"stellenFinanzamt", &Steuernummerdaten::stellenFinanzamt},
+        {"zahl3", &Steuernummerdaten::zahl3},                   {"stellenGruppe2", &Steuernummerdaten::stellenGruppe2},
+    };
+    const std::map<std::string, std::string Steuernummerdaten::*> texte{
+        {"praefix", &Steuernummerdaten::praefix},
+        {"trennerNachFinanzamt", &Steuernummerdaten::trennerNachFinanzamt},
+        {"trennerNachGruppe1", &Steuernummerdaten::trennerNachGruppe1},
+        {"trennerNachGruppe2", &Steuernummerdaten::trennerNachGruppe2},
+        {"verfahren", &Steuernummerdaten::verfahren},
+    };
+    std::string rest;
+    if (const auto z = zahlen.find(feld); z != zahlen.end()) {
+        s.*(z->second) = zahl(e, e.wert);
+    } else if (const auto t = texte.find(feld); t != texte.end()) {
+        s.*(t->second) = e.wert;
+    } else if (feld == "faktoren") {
+        s.faktoren = zwoelfZahlen(e);
+    } else if (feld == "summanden") {
+        s.summanden = zwoelfZahlen(e);
+    } else if (beginntMit(feld, "ausschluss.", rest)) {
+        // Numbered entries keep their number's order; a second text after
+        // "|" says why the pattern excludes.
+        const std::size_t nummer = static_cast<std::size_t>(zahl(e, rest));
+        if (nummer < 1 || nummer > 100) fehler(e, "Ausschl\xFCsse 1 bis 100");
+        if (s.ausschluesse.size() < nummer) s.ausschluesse.resize(nummer);
+        const std::size_t strich = e.wert.find(" | ");
+        s.ausschluesse[nummer - 1] = strich == std::string::npos
+                                         ? std::make_pair(e.wert, std::string())
+                                         : std::make_pair(e.wert.substr(0, strich), e.wert.substr(strich + 3));
+    } else {
+        fehler(e, "unbekanntes Feld der Steuernummerdaten");
+    }
+}
+
+}  // namespace
+
+HostKonfiguration::HostKonfiguration() = default;
+
+void HostKonfiguration::anwenden(const std::vector<Eintrag>& eintraege) {
+    for (const Eintrag& e : eintraege) anwenden(e);
+}
+
+void HostKonfiguration::anwenden(const Eintrag& e) {
+    std::string rest, erster, weitere;
+    const std::string& k = e.schluessel;
+    if (beginntMit(k, "transferheader.", rest)) {
+        setzeTransfer(transfer, e, rest);
+    } else if (k == "optionen.ignoriereTestIDNummer") {
+        ignoriereTestIDNummer = wahrheitswert(e);
+    } else if (beginntMit(k, "einstellung.", rest) && !rest.empty()) {
+        einstellungen[rest] = e.wert;
+    } else if (k == "finanzamt.bekannt") {
+        bekannteFinanzaemter = bereiche(e);
+    } else if (beginntMit(k, "finanzamt.", rest)) {
+        teile(rest, erster, weitere);
+        const int nummer = nummerIm(e, erster, 4);
+        auto eintrag = finanzaemter.find(nummer);
+        if (eintrag == finanzaemter.end()) {
+            eintrag = finanzaemter.emplace(nummer, Finanzamtseintrag()).first;
+            eintrag->second.texte[0] = erster;
+        }
+        setzeFinanzamt(eintrag->second, e, weitere);
+    } else if (beginntMit(k, "land.", rest)) {
+        laender[nummerIm(e, rest, 2)] = e.wert;
+    } else if (beginntMit(k, "fehlertext.", rest)) {
+        fehlertexte[zahl(e, rest)] = e.wert;
+    } else if (k == "laenderkuerzel") {
+        laenderkuerzel.clear();
+        for (const std::string& kuerzel : liste(e.wert)) {
+            if (!kuerzel.empty()) laenderkuerzel.insert(kuerzel);
+        }
+    } else if (k == "log.stufe") {
+        static const std::map<std::string, LogStufe> stufen{{"debug", LogStufe::DEBUG}, {"info", LogStufe::INFO},
+                                                            {"warn", LogStufe::WARN},   {"error", LogStufe::ERROR},
+                                                            {"fatal", LogStufe::FATAL}, {"aus", LogStufe::AUS}};
+        const auto stufe = stufen.find(e.wert);
+        if (stufe == stufen.end()) fehler(e, "erwartet debug, info, warn, error, fatal oder aus: " + e.wert);
+        logStufe = stufe->second;
+    } else if (beginntMit(k, "steuernummer.", rest)) {
+        teile(rest, erster, weitere);
+        const int land = nummerIm(e, erster, 2);
+        if (weitere == "gleich") {
+            gleicheLaender[land] = nummerIm(e, e.wert, 2);
+        } else {
+            setzeSteuernummer(steuernummern[land], e, weitere);
+        }
+    } else {
+        fehler(e, "unbekannter Schl\xFC" "ssel");
+    }
+}
+
+bool HostKonfiguration::istFinanzamtBekannt(int nummer) const {
+    for (const auto& bereich : bekannteFinanzaemter) {
+        if (nummer >= bereich.first && nummer <= bereich.second) return true;
+    }
+    return finanzaemter.count(nummer) > 0;
+}
+
+const Steuernummerdaten& HostKonfiguration::steuernummerdaten(int land) const {
+    static const Steuernummerdaten ohneDaten;
+    const auto gleich = gleicheLaender.find(land);
+    const int quelle = gleich == gleicheLaender.end() ? land : gleich->second;
+    const auto daten = steuernummern.find(quelle);
+    return daten == steuernummern.end() ? ohneDaten : daten->second;
+}
+
+}  // namespace kivo::plugin2::standin

@@ -1,0 +1,90 @@
+#pragma once
+// What the host stand-in gives a check or a print, as read from settings
+// entries: the transfer header, the options, the plug-in's settings, the
+// tax-office and tax-number definition data, error texts, country codes and
+// the log level. Every key is checked when it is read; an unknown key or a
+// bad value is an Einstellungsfehler naming its file and line.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "plugin2/standin/einstellungsdatei.h"
+
+namespace kivo::plugin2::standin {
+
+enum class LogStufe { DEBUG, INFO, WARN, ERROR, FATAL, AUS };
+
+struct Transferdaten {
+    std::string dateinamenteil;
+    std::string uebermittlungszeitpunkt;
+    std::string herstellerId;
+    std::string testmerker;
+    std::string hashcode;
+    std::string versandart;
+    bool signiert = false;
+    bool detailErfolg1 = false;
+    bool detailErfolg2 = false;
+    bool vorschau = false;
+    bool teilpruefung = false;
+    std::string fusstext;
+    bool testfall = false;
+};
+
+// The definition data of one federal state's tax numbers. A state without
+// data answers zeros, empty texts, no method and 12 zero factors.
+struct Steuernummerdaten {
+    int stellenGruppe1 = 0;
+    int stellenFinanzamt = 0;
+    int zahl3 = 0;
+    int stellenGruppe2 = 0;
+    std::string praefix;
+    std::string trennerNachFinanzamt;
+    std::string trennerNachGruppe1;
+    std::string trennerNachGruppe2;
+    // Pattern of excluded numbers, and a text saying why.
+    std::vector<std::pair<std::string, std::string>> ausschluesse;
+    std::string verfahren;
+    std::vector<int> faktoren = std::vector<int>(12, 0);
+    std::vector<int> summanden = std::vector<int>(12, 0);
+};
+
+// One office record: texts 0 to 30 (0 the office number, 1 the name) and two flags.
+struct Finanzamtseintrag {
+    std::vector<std::string> texte = std::vector<std::string>(31);
+    bool kennzeichenA = true;
+    bool kennzeichenB = false;
+};
+
+class HostKonfiguration {
+public:
+    HostKonfiguration();
+
+    // Applies the entries in order; a later entry replaces an earlier one.
+    void anwenden(const std::vector<Eintrag>& eintraege);
+    void anwenden(const Eintrag& eintrag);
+
+    Transferdaten transfer;
+    bool ignoriereTestIDNummer = false;
+    // The plug-in's settings (keys without the "einstellung." prefix).
+    std::map<std::string, std::string> einstellungen;
+    // Known offices: closed ranges of four-digit numbers.
+    std::vector<std::pair<int, int>> bekannteFinanzaemter;
+    std::map<int, Finanzamtseintrag> finanzaemter;
+    std::map<int, std::string> laender;
+    std::map<int, std::string> fehlertexte;
+    std::set<std::string> laenderkuerzel;
+    LogStufe logStufe = LogStufe::INFO;
+
+    bool istFinanzamtBekannt(int nummer) const;
+    // The data of a state; a state given "gleich" another takes that one's.
+    const Steuernummerdaten& steuernummerdaten(int land) const;
+
+    // The data as entered, before "gleich" is resolved.
+    std::map<int, Steuernummerdaten> steuernummern;
+    std::map<int, int> gleicheLaender;
+};
+
+}  // namespace kivo::plugin2::standin

@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include "plugin2/iface/factory.h"
+#include "plugin2/iface/finanzamtsdaten.h"
+#include "plugin2/standin/definition_provider.h"
+#include "plugin2/standin/einstellungen.h"
+#include "plugin2/standin/einstellungsdatei.h"
+#include "plugin2/standin/host_konfiguration.h"
+#include "plugin2/standin/logger.h"
+#include "plugin2/standin/processing_context.h"
+
+namespace kivo::plugin2::standin {
+namespace {
+
+HostKonfiguration konfiguration(const std::string& text) {
+    HostKonfiguration k;
+    k.anwenden(leseEinstellungstext(text, "test.conf"));
+    return k;
+}
+
+std::string fehlerVon(const std::string& text) {
+    try {
+        konfiguration(text);
+    } catch (const Einstellungsfehler& e) {
+        return e.what();
+    }
+    return "kein Fehler";
+}
+
+TEST(EinstellungsdateiTest, LinesCommentsAndQuotes) {
+    const auto eintraege = leseEinstellungstext(
+        "# Kommentar\n"
+        "\n"
+        "  a = wert mit  Leerzeichen  \r\n"
+        "b=\"\"\n"
+        "c = \"  \"\n"
+        "d = \"M\\xE4rz \\\"x\\\" \\\\\"\n"
+        "e = a=b\n",
+        "f.conf");
+    ASSERT_EQ(eintraege.size(), 5u);
+    EXPECT_EQ(eintraege[0].schluessel, "a");
+    EXPECT_EQ(eintraege[0].wert, "wert mit  Leerzeichen");
+    EXPECT_EQ(eintraege[0].herkunft, "f.conf:3");
+    EXPECT_EQ(eintraege[1].wert, "");
+    EXPECT_EQ(eintraege[2].wert, "  ");
+    EXPECT_EQ(eintraege[3].wert, "M\xE4rz \"x\" \\");
+    EXPECT_EQ(eintraege[4].schluessel, "e");
+    EXPECT_EQ(eintraege[4].wert, "a=b");
+}
+
+TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
+    struct Fall {
+        std::string text;
+        std::string anfang;
+    };
+    const Fall faelle[] = {
+        {"a = 1\nohne Gleichheitszeichen\n", "test.conf:2: Zeile ohne \"=\""},
+        {"= 1\n", "test.conf:1: Schl\xFCssel fehlt"},
+        {"a =\n", "test.conf:1: Wert fehlt"},
+        {"a = \"offen\n", "test.conf:1: Anf\xFChrungszeichen nicht geschlossen"},
+        {"a = \"\\q\"\n", "test.conf:1: unbekannte Escape-Folge"},
+        {"a = \"\\x4\"\n", "test.conf:1: unbekannte Escape-Folge"},
+        {"un bekannt = 1\n", "test.conf:1: Schl\xFCssel mit Leerzeichen"},
+        {"gibtsnicht = 1\n", "test.conf:1: gibtsnicht: unbekannter Schl\xFCssel"},
+        {"transferheader.signiert = vielleicht\n", "test.conf:1: transferheader.signiert: erwartet true"},
+        {"transferheader.farbe = rot\n", "test.conf:1: transferheader.farbe: unbekanntes Feld"},
+        {"steuernummer.28.faktoren = 1,2,3\n", "test.conf:1: steuernummer.28.faktoren: erwartet 12 Zahlen"},
+        {"steuernummer.2.verfahren = x\n", "test.conf:1: steuernummer.2.verfahren: erwartet eine 2-stellige"},
+        {"steuernummer.28.stellenGruppe1 = drei\n", "test.conf:1: steuernummer.28.stellenGruppe1: keine ganze"},
+        {"finanzamt.bekannt = 9200-9100\n", "test.conf:1: finanzamt.bekannt: kein Bereich"},
+        {"finanzamt.91980.name = x\n", "test.conf:1: finanzamt.91980.name: erwartet eine 4-stellige"},
+        {"log.stufe = laut\n", "test.conf:1: log.stufe: erwartet debug"},
+    };
+    for (const Fall& fall : faelle) {
+        const std::string text = fehlerVon(fall.text);
+        EXPECT_EQ(text.compare(0, fall.anfang.size(), fall.anfang), 0) << text;
+    }
+}
+
+TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
+    const HostKonfiguration k = konfiguration(
+        "transferheader.herstellerId = 74931\n"
+        "transferheader.detailErfolg2 = true\n"
+        "optionen.ignoriereTestIDNummer = true\n"
+        "einstellung.validieren.fehler_max = 5\n"
+        "finanzamt.bekannt = 2800-2899, 9198\n"
+        "finanzamt.2166.name = Finanzamt Kiel\n"
+        "finanzamt.2166.adresszeile1 = \"Feldstra\\xDF" "e\"\n"
+        "finanzamt.2166.text30 = letzter\n"
+        "land.28 = \"Baden-W\\xFCrttemberg\"\n"
+        "fehlertext.170 = Version falsch\n"
+        "laenderkuerzel = DE, AT\n"
+        "steuernummer.28.stellenGruppe1 = 3\n"
+        "steuernummer.28.stellenFinanzamt = 2\n"
+        "steuernummer.28.stellenGruppe2 = 4\n"
+        "steuernummer.28.trennerNachGruppe1 = /\n"
+        "steuernummer.28.ausschluss.2 = [0-9]{5}99[89][0-9]{5} | Bezirk 998/999\n"
+        "steuernummer.28.verfahren = 2er-Verfahren\n"
+        "steuernummer.28.faktoren = 0,0,512,256,0,128,64,32,16,8,4,2\n"
+        "steuernummer.92.gleich = 28\n");
+    EXPECT_EQ(k.transfer.herstellerId, "74931");
+    EXPECT_TRUE(k.transfer.detailErfolg2);
+    EXPECT_FALSE(k.transfer.detailErfolg1);
+    EXPECT_TRUE(k.ignoriereTestIDNummer);
+
+    DefinitionProvider provider(k);
+    EXPECT_TRUE(provider.istFinanzamtBekannt(2800));
+    EXPECT_TRUE(provider.istFinanzamtBekannt(2899));
+    EXPECT_TRUE(provider.istFinanzamtBekannt(9198));
+    EXPECT_TRUE(provider.istFinanzamtBekannt(2166));
+    EXPECT_FALSE(provider.istFinanzamtBekannt(2900));
+    EXPECT_EQ(provider.getLand(28), "Baden-W\xFCrttemberg");
+    EXPECT_EQ(provider.getLand(27), "");
+    EXPECT_TRUE(provider.istLaenderkuerzelBekannt("AT"));
+    EXPECT_FALSE(provider.istLaenderkuerzelBekannt("FR"));
+
+    std::unique_ptr<iface::IFormatierungsdaten> format(provider.getFormatierung(92));
+    EXPECT_EQ(format->getStellenGruppe1(), 3);
+    EXPECT_EQ(format->getStellenFinanzamt(), 2);
+    EXPECT_EQ(format->getStellenGruppe2(), 4);
+    EXPECT_EQ(format->getTrennerNachGruppe1(), "/");
+    const std::vector<std::pair<std::string, std::string>> liste{{"[0-9]{5}99[89][0-9]{5}", "Bezirk 998/999"}};
+    EXPECT_EQ(provider.getFinanzamtListe(28), liste);
+    std::unique_ptr<iface::IPruefziffernverfahrensdaten> verfahren(provider.getPruefziffernverfahren(28, 2893, 81));
+    EXPECT_EQ(verfahren->getName(), "2er-Verfahren");
+    EXPECT_EQ(verfahren->getFaktoren().at(2), 512);
+    EXPECT_EQ(verfahren->getSummanden(), std::vector<int>(12, 0));
+
+    // A state without data answers zeros, empty texts, no method, 12 zeros.
+    std::unique_ptr<iface::IPruefziffernverfahrensdaten> leer(provider.getPruefziffernverfahren(99, 0, 0));
+    EXPECT_EQ(leer->getName(), "");
+    EXPECT_EQ(leer->getFaktoren(), std::vector<int>(12, 0));
+    std::unique_ptr<iface::IFormatierungsdaten> leeresFormat(provider.getFormatierung(99));
+    EXPECT_EQ(leeresFormat->getStellenGruppe1(), 0);
+    EXPECT_TRUE(provider.getFinanzamtListe(99).empty());
+
+    std::string anzeige;
+    EXPECT_EQ(provider.konvertiereSteuernummer("2893081508155", anzeige), 0);
+    EXPECT_EQ(anzeige, "93815/08155");
+    EXPECT_EQ(provider.konvertiereSteuernummer("9993081508155", anzeige), 1);
+    EXPECT_EQ(provider.konvertiereSteuernummer("28930815", anzeige), 1);
+
+    struct Record : iface::IFinanzamtsdaten {
+        // Only the texts the test reads are kept.
+        std::string t0, t1, t3, t30;
+        bool a = false, b = true;
+        const std::string& getFinanzamtsnummer() const override { return t0; }
+        void setFinanzamtsnummer(const std::string& t) override { t0 = t; }
+        bool getKennzeichenA() const override { return a; }
+        void setKennzeichenA(bool w) override { a = w; }
+        bool getKennzeichenB() const override { return b; }
+        void setKennzeichenB(bool w) override { b = w; }
+        const std::string& getFinanzamtName() const override { return t1; }
+        void setFinanzamtName(const std::string& t) override { t1 = t; }
+#define KIVO_TEXT(name, feld)                                          \
+    const std::string& get##name() const override { return feld; }    \
+    void set##name(const std::string& t) override { feld = t; }
+        std::string leer;
+        KIVO_TEXT(FinanzamtNameZusatz, leer) KIVO_TEXT(Adresszeile1, t3) KIVO_TEXT(Adresszeile2, leer)
+        KIVO_TEXT(Adresszeile3, leer) KIVO_TEXT(Text6, leer) KIVO_TEXT(Text7, leer) KIVO_TEXT(Text8, leer)
+        KIVO_TEXT(Text9, leer) KIVO_TEXT(Text10, leer) KIVO_TEXT(Text11, leer) KIVO_TEXT(Text12, leer)
+        KIVO_TEXT(Text13, leer) KIVO_TEXT(Text14, leer) KIVO_TEXT(Text15, leer) KIVO_TEXT(Text16, leer)
+        KIVO_TEXT(Text17, leer) KIVO_TEXT(Text18, leer) KIVO_TEXT(Text19, leer) KIVO_TEXT(Text20, leer)
+        KIVO_TEXT(Text21, leer) KIVO_TEXT(Text22, leer) KIVO_TEXT(Text23, leer) KIVO_TEXT(Text24, leer)
+        KIVO_TEXT(Text25, leer) KIVO_TEXT(Text26, leer) KIVO_TEXT(Text27, leer) KIVO_TEXT(Text28, leer)
+        KIVO_TEXT(Text29, leer) KIVO_TEXT(Text30, t30)
+#undef KIVO_TEXT
+    } record;
+    EXPECT_EQ(provider.getFinanzamtsdaten("2166", &record, 0), 0);
+    EXPECT_EQ(record.t0, "2166");
+    EXPECT_EQ(record.t1, "Finanzamt Kiel");
+    EXPECT_EQ(record.t3, "Feldstra\xDF" "e");
+    EXPECT_EQ(record.t30, "letzter");
+    EXPECT_TRUE(record.a);
+    EXPECT_FALSE(record.b);
+    EXPECT_EQ(provider.getFinanzamtsdaten("9198", &record, 0), 1);
+
+    ProcessingContext kontext("<Palvex/>", k);
+    EXPECT_EQ(kontext.getTransferHeader()->getHerstellerId(), "74931");
+    EXPECT_TRUE(kontext.getOptionen()->ignoriereTestIDNummer());
+    kontext.getTransferHeader()->setEmpfaenger("x");
+    EXPECT_EQ(kontext.getStandinTransferHeader().gesetzteEmpfaenger.size(), 1u);
+}
+
+TEST(EinstellungenTest, WholeDecimalNumbersOnly) {
+    Einstellungen einstellungen({{"a", "42"}, {"b", "-7"}, {"c", "4x"}, {"d", ""}, {"e", "99999999999"},
+                                 {"f", " 1"}, {"g", "+3"}, {"t", "Text"}});
+    struct Fall {
+        const char* schluessel;
+        int code;
+        int wert;
+    };
+    const Fall faelle[] = {{"a", 0, 42}, {"b", 0, -7}, {"c", 2, -1}, {"d", 2, -1},    {"e", 2, -1},
+                           {"f", 2, -1}, {"g", 0, 3},  {"t", 2, -1}, {"fehlt", 1, -1}};
+    for (const Fall& fall : faelle) {
+        int wert = -1;
+        EXPECT_EQ(einstellungen.getInt(fall.schluessel, wert), fall.code) << fall.schluessel;
+        EXPECT_EQ(wert, fall.wert) << fall.schluessel;
+    }
+    std::string text = "alt";
+    EXPECT_EQ(einstellungen.getString("fehlt", text), 1);
+    EXPECT_EQ(text, "alt");
+    EXPECT_EQ(einstellungen.getString("t", text), 0);
+    EXPECT_EQ(text, "Text");
+}
+
+TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
+    installiereFabriken({{"validieren.fehler_max", "3"}});
+    const iface::FactoryFunc fabrik = iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN);
+    ASSERT_NE(fabrik, nullptr);
+    std::unique_ptr<iface::IEinstellungen> einstellungen(static_cast<iface::IEinstellungen*>(fabrik()));
+    int wert = 0;
+    EXPECT_EQ(einstellungen->getInt("validieren.fehler_max", wert), 0);
+    EXPECT_EQ(wert, 3);
+    EXPECT_EQ(iface::getFactoryFuncById(2), nullptr);
+
+    const std::string pfad = ::testing::TempDir() + "standin_datei.txt";
+    std::ofstream(pfad, std::ios::binary) << "Inhalt\n";
+    std::unique_ptr<iface::IFileSystemObject> datei(static_cast<iface::IFileSystemObject*>(
+        iface::getFactoryFuncById(iface::FACTORY_FILE_SYSTEM_OBJECT)()));
+    datei->setPfad(pfad);
+    EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_DATEI);
+    std::string inhalt;
+    EXPECT_TRUE(datei->readInhalt(inhalt));
+    EXPECT_EQ(inhalt, "Inhalt\n");
+    datei->setPfad(::testing::TempDir());
+    EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
+    EXPECT_FALSE(datei->readInhalt(inhalt));
+    EXPECT_EQ(inhalt, "");
+    datei->setPfad("/dev/null");
+    EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
+    std::remove(pfad.c_str());
+
+    entferneFabriken();
+    EXPECT_EQ(iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN), nullptr);
+}
+
+TEST(StreamLoggerTest, WritesEnabledLevelsAndRecordsEveryCall) {
+    std::ostringstream ausgabe;
+    StreamLogger logger(ausgabe, LogStufe::INFO);
+    logger.debug("nicht zu sehen");
+    logger.info("i");
+    logger.error("e");
+    logger.report("Lese DatenTeil...", 99, "", 99);
+    logger.reportText("YELDaten", 99, "Nutzdaten mit 0 Feldern:", 99);
+    logger.traceMethodEnter("f");
+    EXPECT_FALSE(logger.isDebugEnabled());
+    EXPECT_TRUE(logger.isErrorEnabled());
+    EXPECT_EQ(ausgabe.str(), "INFO: i\nERROR: e\nINFO: Lese DatenTeil...\nINFO: YELDaten: Nutzdaten mit 0 Feldern:\n");
+    EXPECT_EQ(logger.getAufrufe().size(), 8u);
+
+    std::ostringstream still;
+    StreamLogger aus(still, LogStufe::AUS);
+    aus.fatal("x");
+    aus.report("y", 99, "", 99);
+    EXPECT_FALSE(aus.isFatalEnabled());
+    EXPECT_EQ(still.str(), "");
+}
+
+TEST(StandardeinstellungenTest, TheDefaultFileLoads) {
+    HostKonfiguration k;
+    k.anwenden(leseEinstellungsdatei("../kivohost/standard.einstellungen"));
+    DefinitionProvider provider(k);
+    // Every state of the table has its method, and office numbers of the
+    // table's state numbers are known.
+    for (const int land : {10, 11, 21, 22, 23, 24, 26, 27, 28, 30, 31, 32, 40, 41, 51, 52, 53, 91, 92}) {
+        std::unique_ptr<iface::IPruefziffernverfahrensdaten> v(provider.getPruefziffernverfahren(land, 0, 0));
+        EXPECT_FALSE(v->getName().empty()) << land;
+        EXPECT_TRUE(provider.istFinanzamtBekannt(land * 100 + 1)) << land;
+        EXPECT_FALSE(provider.getLand(land).empty()) << land;
+    }
+    EXPECT_FALSE(provider.istFinanzamtBekannt(2500));
+    std::string anzeige;
+    EXPECT_EQ(provider.konvertiereSteuernummer("2893081508155", anzeige), 0);
+    EXPECT_EQ(anzeige, "93815/08155");
+    EXPECT_EQ(provider.konvertiereSteuernummer("9181081508155", anzeige), 0);
+    EXPECT_EQ(anzeige, "181/815/08155");
+}
+
+}  // namespace
+}  // namespace kivo::plugin2::standin

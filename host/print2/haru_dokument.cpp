@@ -1,0 +1,201 @@
+#include "print2/haru_dokument.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "print2/print_engine.h"
+#include "print2/vorlagen_dokument.h"
+
+namespace kivo::print2::intern {
+namespace {
+
+// The base-14 fonts that carry a Latin text encoding (Symbol and ZapfDingbats
+// have their own and cannot show ISO-8859-15).
+constexpr const char* SCHRIFTEN[] = {
+    "Courier",   "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+    "Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+    "Times-Roman", "Times-Bold",   "Times-Italic",      "Times-BoldItalic",
+};
+constexpr const char* KODIERUNG = "ISO8859-15";
+constexpr double PI = 3.14159265358979323846;
+
+}  // namespace
+
+HaruDokument::HaruDokument() {
+    dokument = HPDF_New(&HaruDokument::fehlerHandler, &fehler);
+    if (dokument == nullptr) {
+        throw DruckFehler(DRUCK_RENDERER_FEHLER, "PDF-Dokument kann nicht angelegt werden");
+    }
+    HPDF_SetCompressionMode(dokument, HPDF_COMP_ALL);
+    pruefe();
+}
+
+HaruDokument::~HaruDokument() { HPDF_Free(dokument); }
+
+void HPDF_STDCALL HaruDokument::fehlerHandler(HPDF_STATUS nummer, HPDF_STATUS detail, void* benutzer) {
+    auto* f = static_cast<Fehler*>(benutzer);
+    if (f->nummer == 0) {
+        f->nummer = nummer;
+        f->detail = detail;
+    }
+}
+
+void HaruDokument::pruefe() {
+    if (fehler.nummer != 0) {
+        throw DruckFehler(DRUCK_RENDERER_FEHLER, "Fehler der PDF-Bibliothek: 0x" + [this] {
+            char puffer[32];
+            std::snprintf(puffer, sizeof puffer, "%04X/%u", static_cast<unsigned>(fehler.nummer),
+                          static_cast<unsigned>(fehler.detail));
+            return std::string(puffer);
+        }());
+    }
+}
+
+bool HaruDokument::istSchrift(const std::string& name) {
+    for (const char* s : SCHRIFTEN) {
+        if (name == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string HaruDokument::druckbar(const std::string& text) {
+    std::string ergebnis = text;
+    for (char& c : ergebnis) {
+        const auto b = static_cast<unsigned char>(c);
+        if (!((b >= 0x20 && b <= 0x7E) || b >= 0xA0)) {
+            c = '?';
+        }
+    }
+    return ergebnis;
+}
+
+void HaruDokument::neueSeite(double breite, double hoehe) {
+    aktuelleSeite = HPDF_AddPage(dokument);
+    pruefe();
+    HPDF_Page_SetWidth(aktuelleSeite, static_cast<HPDF_REAL>(breite));
+    HPDF_Page_SetHeight(aktuelleSeite, static_cast<HPDF_REAL>(hoehe));
+    pruefe();
+}
+
+HPDF_Page HaruDokument::seite() {
+    if (aktuelleSeite == nullptr) {
+        neueSeite(595.276, 841.89);  // A4
+    }
+    return aktuelleSeite;
+}
+
+double HaruDokument::seitenBreite() { return HPDF_Page_GetWidth(seite()); }
+
+HPDF_Font HaruDokument::schrift(const std::string& name) {
+    HPDF_Font font = HPDF_GetFont(dokument, name.c_str(), KODIERUNG);
+    pruefe();
+    return font;
+}
+
+std::size_t HaruDokument::passend(HPDF_Font font, double groesse, const std::string& text, double breite) {
+    HPDF_REAL genutzt = 0;
+    const HPDF_UINT anzahl =
+        HPDF_Font_MeasureText(font, reinterpret_cast<const HPDF_BYTE*>(text.data()), static_cast<HPDF_UINT>(text.size()),
+                              static_cast<HPDF_REAL>(breite), static_cast<HPDF_REAL>(groesse), 0, 0, HPDF_FALSE, &genutzt);
+    pruefe();
+    return anzahl;
+}
+
+void HaruDokument::text(double x, double y, double breite, const std::string& inhalt, const std::string& name,
+                        double groesse, double grau, double winkel) {
+    HPDF_Page page = seite();
+    HPDF_Font font = schrift(name);
+    std::string zeile = druckbar(inhalt);
+    if (breite > 0) {
+        zeile.resize(passend(font, groesse, zeile, breite));
+    }
+    const double bogen = winkel * PI / 180.0;
+    HPDF_Page_SetGrayFill(page, static_cast<HPDF_REAL>(grau));
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, font, static_cast<HPDF_REAL>(groesse));
+    HPDF_Page_SetTextMatrix(page, static_cast<HPDF_REAL>(std::cos(bogen)), static_cast<HPDF_REAL>(std::sin(bogen)),
+                            static_cast<HPDF_REAL>(-std::sin(bogen)), static_cast<HPDF_REAL>(std::cos(bogen)),
+                            static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y));
+    HPDF_Page_ShowText(page, zeile.c_str());
+    HPDF_Page_EndText(page);
+    pruefe();
+}
+
+void HaruDokument::textFrei(double x, double y, double breite, double hoehe, double zeilenabstand,
+                            const std::string& inhalt, const std::string& name, double groesse, double grau) {
+    HPDF_Font font = schrift(name);
+    std::vector<std::string> zeilen;
+    std::string rest = druckbar(inhalt);
+    while (!rest.empty()) {
+        std::size_t anzahl = passend(font, groesse, rest, breite);
+        if (anzahl < rest.size()) {
+            // Break at the last blank that fits; a word wider than the line is cut.
+            const std::size_t blank = rest.rfind(' ', anzahl);
+            if (blank != std::string::npos && blank > 0) {
+                anzahl = blank;
+            }
+        }
+        if (anzahl == 0) {
+            break;  // not even one character fits
+        }
+        zeilen.push_back(rest.substr(0, anzahl));
+        rest.erase(0, anzahl);
+        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    }
+    double zeileY = y;
+    for (const std::string& zeile : zeilen) {
+        if (hoehe > 0 && zeileY < y - hoehe) {
+            break;
+        }
+        text(x, zeileY, 0, zeile, name, groesse, grau, 0);
+        zeileY -= zeilenabstand;
+    }
+}
+
+void HaruDokument::linie(double x1, double y1, double x2, double y2, double staerke) {
+    HPDF_Page page = seite();
+    HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(staerke));
+    HPDF_Page_MoveTo(page, static_cast<HPDF_REAL>(x1), static_cast<HPDF_REAL>(y1));
+    HPDF_Page_LineTo(page, static_cast<HPDF_REAL>(x2), static_cast<HPDF_REAL>(y2));
+    HPDF_Page_Stroke(page);
+    pruefe();
+}
+
+void HaruDokument::rechteck(double x, double y, double breite, double hoehe, double staerke, double fuellGrau) {
+    HPDF_Page page = seite();
+    HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(staerke));
+    if (fuellGrau >= 0) {
+        HPDF_Page_SetGrayFill(page, static_cast<HPDF_REAL>(fuellGrau));
+    }
+    HPDF_Page_Rectangle(page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y), static_cast<HPDF_REAL>(breite),
+                        static_cast<HPDF_REAL>(hoehe));
+    if (fuellGrau >= 0) {
+        HPDF_Page_FillStroke(page);
+    } else {
+        HPDF_Page_Stroke(page);
+    }
+    pruefe();
+}
+
+std::string HaruDokument::speichere() {
+    seite();  // a document without any element still gets its one page
+    HPDF_SaveToStream(dokument);
+    pruefe();
+    HPDF_UINT32 groesse = HPDF_GetStreamSize(dokument);
+    std::string bytes(groesse, '\0');
+    HPDF_UINT32 gelesen = groesse;
+    HPDF_ReadFromStream(dokument, reinterpret_cast<HPDF_BYTE*>(bytes.data()), &gelesen);
+    // Reading to the end of the stream reports HPDF_STREAM_EOF, which is no error.
+    if (fehler.nummer == HPDF_STREAM_EOF) {
+        fehler = Fehler();
+        HPDF_ResetError(dokument);
+    }
+    pruefe();
+    bytes.resize(gelesen);
+    return bytes;
+}
+
+}  // namespace kivo::print2::intern

@@ -1,0 +1,58 @@
+#pragma once
+// One PDF document drawn with libharu (inside the library only).
+
+#include <string>
+
+#include <hpdf.h>
+
+namespace kivo::print2::intern {
+
+// Owns the libharu document and frees it on every path. libharu reports
+// errors to a handler that records the first one; nothing jumps. Every drawing
+// call checks the record and throws DruckFehler once an error is there.
+class HaruDokument {
+public:
+    HaruDokument();
+    ~HaruDokument();
+    HaruDokument(const HaruDokument&) = delete;
+    HaruDokument& operator=(const HaruDokument&) = delete;
+
+    void neueSeite(double breite, double hoehe);
+    double seitenBreite();
+
+    // Text on one line from (x, y); with breite > 0 cut to what fits.
+    void text(double x, double y, double breite, const std::string& text, const std::string& schrift,
+              double groesse, double grau, double winkel);
+    // Text wrapped at blanks into lines within breite, from the baseline y
+    // downwards; lines below y - hoehe (hoehe > 0) are left out.
+    void textFrei(double x, double y, double breite, double hoehe, double zeilenabstand, const std::string& text,
+                  const std::string& schrift, double groesse, double grau);
+    void linie(double x1, double y1, double x2, double y2, double staerke);
+    void rechteck(double x, double y, double breite, double hoehe, double staerke, double fuellGrau);
+
+    // The document as PDF bytes.
+    std::string speichere();
+
+    // Bytes outside 0x20-0x7E and 0xA0-0xFF, NUL included, become "?".
+    static std::string druckbar(const std::string& text);
+    static bool istSchrift(const std::string& schrift);
+
+private:
+    struct Fehler {
+        HPDF_STATUS nummer = 0;
+        HPDF_STATUS detail = 0;
+    };
+    static void HPDF_STDCALL fehlerHandler(HPDF_STATUS nummer, HPDF_STATUS detail, void* benutzer);
+
+    HPDF_Page seite();
+    HPDF_Font schrift(const std::string& name);
+    void pruefe();
+    // Bytes of the text that fit into the width.
+    std::size_t passend(HPDF_Font font, double groesse, const std::string& text, double breite);
+
+    Fehler fehler;
+    HPDF_Doc dokument = nullptr;
+    HPDF_Page aktuelleSeite = nullptr;
+};
+
+}  // namespace kivo::print2::intern

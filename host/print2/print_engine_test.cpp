@@ -1,0 +1,213 @@
+#include "print2/print_engine.h"
+
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "print2/format_fixation_external_class.h"
+#include "print2/testing/pdf_text.h"
+#include "print2/testing/recording_logger.h"
+
+namespace kivo::print2 {
+namespace {
+
+using testing::TempOrdner;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+// Copies its parameters into the export map; a parameter "wirf" makes it throw.
+class KopierFixation : public FormatFixationExternalClass {
+public:
+    KopierFixation() { ++lebend; }
+    ~KopierFixation() override { --lebend; }
+    void evaluate(FormatState* fs, std::list<std::string> namen, SimplyTypedMap* parameter,
+                  SimplyTypedMap* exportMap) override {
+        letzteNamen = namen;
+        for (const auto& [name, wert] : parameter->getEintraege()) {
+            exportMap->setStringVariable(name, std::get<std::string>(wert));
+        }
+        BaseIntrusivePtr<FormatStateVariables> lokal;
+        ASSERT_TRUE(getVariables(fs, GUELTIGKEIT_LOKAL, lokal));
+        lokal->setStringVariable("lokal.text", "aus dem lokalen Speicher");
+        if (parameter->hasVariable("wirf")) {
+            throw std::invalid_argument("Fehler der Fixierung");
+        }
+    }
+    static int lebend;
+    static std::list<std::string> letzteNamen;
+};
+int KopierFixation::lebend = 0;
+std::list<std::string> KopierFixation::letzteNamen;
+
+class KopierAllocator : public ObjectAllocator {
+public:
+    BaseObject* createInstance() override { return new KopierFixation(); }
+};
+
+// A class that is no fixation.
+class Fremd : public BaseObject {};
+class FremdAllocator : public ObjectAllocator {
+public:
+    BaseObject* createInstance() override { return new Fremd(); }
+};
+
+const char* const REGISTRIERUNG =
+    "<registrierklasse klassenname='XMLHaruDruckText' elementname='HaruDruckText'/>"
+    "<registrierklasse klassenname='XMLHaruDruckTextFrei' elementname='HaruDruckTextFrei'/>"
+    "<registrierklasse klassenname='XMLHaruDruckLinie' elementname='HaruDruckLinie'/>"
+    "<registrierklasse klassenname='XMLHaruDruckTrennlinie' elementname='HaruDruckTrennlinie'/>"
+    "<registrierklasse klassenname='XMLHaruDruckRechteck' elementname='HaruDruckRechteck'/>"
+    "<registrierklasse klassenname='XMLHaruErstelleDokument' elementname='HaruErstelleDokument'/>";
+
+// A template whose fixation exports its parameters; the page shows the given
+// elements.
+std::string vorlage(const std::string& parameter, const std::string& elemente,
+                    const std::string& klasse = "KopierFixation") {
+    return std::string("<?xml version='1.0' encoding='ISO-8859-15'?><kivoprint template='test'>") + REGISTRIERUNG +
+           "<fixierungen typ='PDF'><fixierungsklasse klassenname='" + klasse +
+           "' exportvariablen='a,b'>" + parameter +
+           "</fixierungsklasse><globalevariablen><variable varname='global.text' varstringwert='global'/>"
+           "</globalevariablen><ausgabe vorlageRef='seite'/></fixierungen>"
+           "<formatvorlagen typ='PDF'><vorlage name='seite'>" +
+           elemente + "</vorlage></formatvorlagen></kivoprint>";
+}
+
+std::string parameter(const std::string& name, const std::string& wert) {
+    return "<variable varname='" + name + "' varstringwert='" + wert + "'/>";
+}
+
+const std::string DATEI = parameter("kivoprint.output.filename", "seite.pdf");
+
+class PrintEngineTest : public ::testing::Test {
+protected:
+    PrintEngine& engine(int druckmodus = 1, const std::string& betriebsmodus = "2") {
+        druck = std::make_unique<PrintEngine>(&logger, druckmodus, betriebsmodus, PrintEngine::Ausgabe::Ordner,
+                                              ordner.getPfad());
+        druck->getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+        druck->getAllocatorRegistry()->registerAllocator("AllocatorFremd", new FremdAllocator());
+        return *druck;
+    }
+    std::string seitenText() { return testing::pdfText(ordner.getPfad() + "/seite.pdf"); }
+
+    testing::RecordingLogger logger;
+    TempOrdner ordner;
+    std::unique_ptr<PrintEngine> druck;
+};
+
+TEST_F(PrintEngineTest, WritesOnePdfWithTheVariablesOfEveryStore) {
+    const std::string text = vorlage(
+        DATEI + parameter("export.name", "Muster Anna"),
+        "<HaruDruckText x='50' y='800' text='Name: ${export.name}'/>"
+        "<HaruDruckText x='50' y='780' text='${lokal.text} / ${global.text} / Modus ${kivoprint2.context.printmode}'/>"
+        "<HaruDruckText x='50' y='760' text='Betrieb ${kivo.betriebsmodus}, [${unbekannt}] ${offen'/>"
+        "<HaruDruckLinie x1='50' y1='750' x2='300' y2='750'/><HaruDruckTrennlinie y='740'/>"
+        "<HaruDruckRechteck x='50' y='600' breite='100' hoehe='50' fuellung='0.9'/>");
+
+    EXPECT_EQ(0, engine(2).createPdf(nullptr, nullptr, text, false, 0));
+
+    EXPECT_EQ("seite.pdf", ordner.eintraege());
+    const std::string seite = seitenText();
+    EXPECT_THAT(seite, HasSubstr("Name: Muster Anna"));
+    EXPECT_THAT(seite, HasSubstr("aus dem lokalen Speicher / global / Modus 2"));
+    EXPECT_THAT(seite, HasSubstr("Betrieb 2, [] ${offen"));
+    EXPECT_EQ((std::list<std::string>{"a", "b"}), KopierFixation::letzteNamen);
+    EXPECT_EQ(0, KopierFixation::lebend);
+    ASSERT_EQ(1u, druck->getErzeugtePdfs().size());
+    EXPECT_EQ("seite.pdf", druck->getErzeugtePdfs()[0].dateiname);
+}
+
+TEST_F(PrintEngineTest, DrawsUnprintableBytesAsQuestionMarksAndKeepsTextsInsideTheirWidth) {
+    const std::string text = vorlage(DATEI + parameter("steuer", "Kontrolle&#9;&#127;\xE4\xF6\xFC\xDF"),
+                                     "<HaruDruckText x='50' y='800' text='${steuer}'/>"
+                                     "<HaruDruckText x='50' y='780' breite='60' text='Abgeschnitten wird das Ende'/>"
+                                     "<HaruDruckTextFrei x='50' y='700' breite='90' hoehe='100'"
+                                     " text='Eins zwei drei vier fuenf sechs sieben'/>");
+
+    ASSERT_EQ(0, engine().createPdf(nullptr, nullptr, text, false, 0));
+
+    const std::string seite = seitenText();
+    EXPECT_THAT(seite, HasSubstr("Kontrolle??\xE4\xF6\xFC\xDF"));
+    EXPECT_THAT(seite, HasSubstr("Abgeschn"));
+    EXPECT_THAT(seite, Not(HasSubstr("Ende")));
+    EXPECT_THAT(seite, HasSubstr("Eins zwei drei"));
+    EXPECT_THAT(seite, HasSubstr("sieben"));
+    EXPECT_THAT(seite, Not(HasSubstr("Eins zwei drei vier fuenf sechs sieben")));
+}
+
+TEST_F(PrintEngineTest, KeepsTheOutputNameInsideTheFolderAndRefusesEmptyOrDotNames) {
+    struct Fall {
+        std::string name;
+        int code;
+        std::string datei;
+    };
+    const Fall faelle[] = {
+        {"../x.pdf", 0, ".._x.pdf"},
+        {"/etc/passwd", 0, "_etc_passwd"},
+        {"2014 A\xE4/b.pdf", 0, "2014_A__b.pdf"},
+        {"", DRUCK_DATEINAME_UNGUELTIG, ""},
+        {".", DRUCK_DATEINAME_UNGUELTIG, ""},
+        {"..", DRUCK_DATEINAME_UNGUELTIG, ""},
+    };
+    for (const Fall& fall : faelle) {
+        TempOrdner eigener;
+        PrintEngine druckEngine(&logger, 1, "2", PrintEngine::Ausgabe::Ordner, eigener.getPfad());
+        druckEngine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+        const std::string text =
+            vorlage(parameter("kivoprint.output.filename", fall.name), "<HaruDruckText x='1' y='1' text='x'/>");
+        EXPECT_EQ(fall.code, druckEngine.createPdf(nullptr, nullptr, text, false, 0)) << fall.name;
+        EXPECT_EQ(fall.datei, eigener.eintraege()) << fall.name;
+    }
+}
+
+TEST_F(PrintEngineTest, AnswersItsOwnCodeWithALogLineForEveryFailureOfTheEngine) {
+    struct Fall {
+        std::string vorlage;
+        int code;
+        std::string zeile;
+    };
+    const std::string text = "<HaruDruckText x='1' y='1' text='x'/>";
+    const Fall faelle[] = {
+        {"kein XML", DRUCK_VORLAGE_UNLESBAR, "Druckvorlage nicht lesbar"},
+        {"<?xml version='1.0'?><!DOCTYPE kivoprint [<!ENTITY e 'x'>]><kivoprint/>", DRUCK_VORLAGE_UNLESBAR, "DTD"},
+        {"<?xml version='1.0'?><!DOCTYPE kivoprint SYSTEM 'file:///etc/passwd'><kivoprint/>", DRUCK_VORLAGE_UNLESBAR,
+         "Druckvorlage"},
+        {"<?xml version='1.0'?><anderes/>", DRUCK_VORLAGE_UNLESBAR, "kivoprint"},
+        {vorlage(DATEI, text, "Unbekannt"), DRUCK_KLASSE_UNBEKANNT, "Keine Klasse Unbekannt registriert"},
+        {vorlage(DATEI, text, "Fremd"), DRUCK_KLASSE_UNBEKANNT, "keine Fixierungsklasse"},
+        {vorlage(DATEI, "<HaruDruckZeile/>"), DRUCK_RENDERER_FEHLER, "HaruDruckZeile ist in der Druckvorlage nicht"},
+        {vorlage(DATEI, "<HaruDruckText x='abc' y='1' text='x'/>"), DRUCK_RENDERER_FEHLER, "\"abc\" im Attribut x"},
+        {vorlage(DATEI, "<HaruDruckText x='1' y='1' groesse='0' text='x'/>"), DRUCK_RENDERER_FEHLER, "groesse"},
+        {vorlage(DATEI, "<HaruDruckText x='1' y='1' schrift='Symbol' text='x'/>"), DRUCK_RENDERER_FEHLER,
+         "Unbekannte Schrift \"Symbol\""},
+    };
+    for (const Fall& fall : faelle) {
+        logger.zeilen.clear();
+        EXPECT_EQ(fall.code, engine().createPdf(nullptr, nullptr, fall.vorlage, false, 0)) << fall.vorlage;
+        ASSERT_EQ(1u, logger.nachrichten("error").size()) << fall.vorlage;
+        EXPECT_THAT(logger.nachrichten("error")[0], HasSubstr(fall.zeile));
+        EXPECT_EQ("", ordner.eintraege());
+        EXPECT_EQ(0, KopierFixation::lebend);
+    }
+}
+
+TEST_F(PrintEngineTest, LetsTheFixationsExceptionPassAfterReleasingItsObjects) {
+    const std::string text = vorlage(DATEI + parameter("wirf", "ja"), "<HaruDruckText x='1' y='1' text='x'/>");
+    EXPECT_THROW(engine().createPdf(nullptr, nullptr, text, false, 0), std::invalid_argument);
+    EXPECT_EQ(0, KopierFixation::lebend);
+    EXPECT_EQ("", ordner.eintraege());
+}
+
+TEST(PrintEngineSpeicher, KeepsThePdfInMemory) {
+    testing::RecordingLogger logger;
+    PrintEngine engine(&logger, 1, "", PrintEngine::Ausgabe::Speicher);
+    engine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+    const std::string text = vorlage(DATEI, "<HaruErstelleDokument/><HaruDruckText x='50' y='50' text='Speicher'/>");
+    ASSERT_EQ(0, engine.createPdf(nullptr, nullptr, text, false, 0));
+    ASSERT_EQ(1u, engine.getErzeugtePdfs().size());
+    EXPECT_EQ(0u, engine.getErzeugtePdfs()[0].inhalt.rfind("%PDF-", 0));
+    EXPECT_THAT(testing::pdfTextAusBytes(engine.getErzeugtePdfs()[0].inhalt), HasSubstr("Speicher"));
+}
+
+}  // namespace
+}  // namespace kivo::print2

@@ -1,0 +1,79 @@
+#pragma once
+// Test helpers: a temporary folder, and the text of a PDF as pdftotext reads it.
+
+#include <cstdio>
+#include <cstdlib>
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <dirent.h>
+#include <unistd.h>
+
+namespace kivo::print2::testing {
+
+class TempOrdner {
+public:
+    TempOrdner() {
+        char muster[] = "/tmp/kivoprint2-XXXXXX";
+        const char* ort = mkdtemp(muster);
+        pfad = ort == nullptr ? std::string() : std::string(ort);
+    }
+    ~TempOrdner() { std::system(("rm -rf '" + pfad + "'").c_str()); }
+    TempOrdner(const TempOrdner&) = delete;
+    TempOrdner& operator=(const TempOrdner&) = delete;
+
+    const std::string& getPfad() const { return pfad; }
+
+    // Names of the entries, sorted, joined by blanks.
+    std::string eintraege() const {
+        std::string namen;
+        DIR* ordner = opendir(pfad.c_str());
+        if (ordner == nullptr) {
+            return namen;
+        }
+        std::vector<std::string> liste;
+        while (const dirent* e = readdir(ordner)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") {
+                liste.push_back(name);
+            }
+        }
+        closedir(ordner);
+        std::sort(liste.begin(), liste.end());
+        for (const std::string& n : liste) {
+            namen += (namen.empty() ? "" : " ") + n;
+        }
+        return namen;
+    }
+
+private:
+    std::string pfad;
+};
+
+// The text of the PDF file, Latin-1 encoded, or the empty text when pdftotext
+// cannot read it.
+inline std::string pdfText(const std::string& datei) {
+    std::string text;
+    FILE* ausgabe = popen(("pdftotext -enc Latin1 '" + datei + "' - 2>/dev/null").c_str(), "r");
+    if (ausgabe == nullptr) {
+        return text;
+    }
+    char puffer[4096];
+    std::size_t gelesen = 0;
+    while ((gelesen = std::fread(puffer, 1, sizeof puffer, ausgabe)) > 0) {
+        text.append(puffer, gelesen);
+    }
+    pclose(ausgabe);
+    return text;
+}
+
+inline std::string pdfTextAusBytes(const std::string& bytes) {
+    TempOrdner ordner;
+    const std::string datei = ordner.getPfad() + "/dokument.pdf";
+    std::ofstream(datei, std::ios::binary) << bytes;
+    return pdfText(datei);
+}
+
+}  // namespace kivo::print2::testing
