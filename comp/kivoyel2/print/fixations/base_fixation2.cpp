@@ -2,7 +2,9 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "kivoyel2/finanzamtsdaten.h"
 #include "kivoyel2/print/fixations/print_variablen.h"
+#include "kivoyel2/yel_daten.h"
 #include "plugin2/iface/definition_provider.h"
 #include "plugin2/iface/logger.h"
 #include "plugin2/iface/print_daten.h"
@@ -11,6 +13,7 @@
 #include "print2/print_exception.h"
 #include "print2/print_util.h"
 #include "util/kivo_date.h"
+#include "util/kivo_version.h"
 #include "util/string_utils.h"
 #include "util/text_conversions.h"
 
@@ -21,9 +24,6 @@ using kivo::plugin2::iface::ILogger;
 using kivo::util::formatString;
 
 namespace {
-
-// The product version of the plug-in, printed in the footer with points.
-constexpr const char* PRODUKTVERSION = "21, 3, 4, 0";
 
 enum class Stufe { Fatal, Error, Warn, Info, Debug };
 
@@ -345,6 +345,34 @@ void BaseFixation2::exportNamenSteuerpflichtige(DataService service, SimplyTyped
     exports->setStringVariable(v::STEUERNAMEN, kivo::util::trim(namen, kivo::util::WHITESPACE));
 }
 
+void BaseFixation2::exportFinanzamtname(IPrintDaten* printDaten, SimplyTypedMap* exports) {
+    if (printDaten == nullptr) {
+        schreibe(Stufe::Error, __LINE__, "Steuerfall ist nicht gesetzt!");
+        return;
+    }
+    const auto* block = dynamic_cast<const kivo::yel2::YELDaten*>(printDaten->getNutzdatenblock());
+    if (block == nullptr) {
+        schreibe(Stufe::Error, __LINE__, "Steuerfalldaten liegen nicht im erwarteten Format vor");
+        return;
+    }
+    IDefinitionProvider* provider = printDaten->getDruckHostObjekt();
+    if (block->getEmpfaengerId() == "F" && provider != nullptr) {
+        kivo::yel2::Finanzamtsdaten daten;
+        if (provider->getFinanzamtsdaten(block->getEmpfaenger(), &daten, 0) == 0) {
+            std::string name = daten.getFinanzamtName();
+            if (!daten.getFinanzamtNameZusatz().empty()) {
+                name += " " + daten.getFinanzamtNameZusatz();
+            }
+            exports->setStringVariable(v::FINANZAMTNAME, name);
+            return;
+        }
+    }
+    schreibe(Stufe::Error, __LINE__,
+             formatString(128, "Kann Namen fuer Finanzamt mit Nr=%s nicht ermitteln - vermerke Nummer",
+                          block->getEmpfaenger().c_str()));
+    exports->setStringVariable(v::FINANZAMTNAME, block->getEmpfaenger());
+}
+
 bool BaseFixation2::exportiereVeranlagungszeitraumMonatQuartalJahr(SimplyTypedMap* exports,
                                                                    const std::string& variablenName,
                                                                    const std::string& jahr,
@@ -463,7 +491,7 @@ void BaseFixation2::exportFusszeile(IPrintDaten* printDaten, Globals& /*globals*
         exports->setStringVariable(v::FUSSTEXT, transferHeader->getFusstext());
     }
     exports->setStringVariable(v::PROGRAMMVERSION,
-                               parameter(params, v::PRAEFIX_PROGRAMMVERSION) + formatiereZahl(PRODUKTVERSION));
+                               parameter(params, v::PRAEFIX_PROGRAMMVERSION) + formatiereZahl(kivo::util::createProductVersion()->toString()));
 }
 
 void BaseFixation2::setupClientMode(Globals& /*globals*/) { Trace trace("BaseFixation2::setupClientMode"); }

@@ -84,6 +84,9 @@ public:
                                       int absenderNr, const std::string& ueberschrift, const std::string& name,
                                       const std::string& strasse, const std::string& plz, const std::string& ort,
                                       const std::string& telefon, const std::string& email);
+    // The recipient office's name from the host's definition data, else its
+    // number (with an ERROR line).
+    void exportFinanzamtname(IPrintDaten* printDaten, SimplyTypedMap* exports);
     void exportAusgabeDateiname(ITransferHeader* transferHeader, const std::string& jahr,
                                 const std::string& steuernummer, SimplyTypedMap* exports);
     void exportUnterfallart(const std::string& unterfallart, SimplyTypedMap* exports);

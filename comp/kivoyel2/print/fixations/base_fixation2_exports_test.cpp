@@ -6,6 +6,7 @@
 
 #include "kivoyel2/print/fixations/base_fixation2.h"
 #include "kivoyel2/print/testing/druck_testdaten.h"
+#include "kivoyel2/yel_daten.h"
 #include "print2/print_util.h"
 #include "print2/testing/recording_logger.h"
 
@@ -191,6 +192,41 @@ TEST_F(ExportTest, NamesOfTheTaxablePersons) {
         EXPECT_EQ(fall.steuernamen, namen) << fall.situation;
         EXPECT_EQ(fall.fehler, logger.nachrichten("error")) << fall.situation;
     }
+}
+
+TEST_F(ExportTest, TaxOfficeNameFromTheProviderElseItsNumber) {
+    provider.aemter["9198"] = {"Finanzamt Muster", "Stadt"};
+    provider.aemter["2166"] = {"Finanzamt Beispiel", ""};
+    struct Fall {
+        std::string id;
+        std::string empfaenger;
+        std::string name;
+        std::vector<std::string> fehler;
+    };
+    const Fall faelle[] = {
+        {"F", "9198", "Finanzamt Muster Stadt", {}},
+        {"F", "2166", "Finanzamt Beispiel", {}},
+        {"F", "9999", "9999", {"Kann Namen fuer Finanzamt mit Nr=9999 nicht ermitteln - vermerke Nummer"}},
+        {"L", "9198", "9198", {"Kann Namen fuer Finanzamt mit Nr=9198 nicht ermitteln - vermerke Nummer"}},
+    };
+    for (const Fall& fall : faelle) {
+        kivo::yel2::YELDaten block("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
+        block.setEmpfaengerId(fall.id);
+        block.setEmpfaenger(fall.empfaenger);
+        daten.block = &block;
+        logger.zeilen.clear();
+        fixation.exportFinanzamtname(&daten, exports.get());
+        std::string name;
+        exports->getStringVariable("export.meta.finanzamtname", name);
+        EXPECT_EQ(fall.name, name) << fall.empfaenger;
+        EXPECT_EQ(fall.fehler, logger.nachrichten("error")) << fall.empfaenger;
+    }
+    daten.block = nullptr;
+    logger.zeilen.clear();
+    fixation.exportFinanzamtname(&daten, exports.get());
+    fixation.exportFinanzamtname(nullptr, exports.get());
+    EXPECT_THAT(logger.nachrichten("error"),
+                ElementsAre("Steuerfalldaten liegen nicht im erwarteten Format vor", "Steuerfall ist nicht gesetzt!"));
 }
 
 TEST_F(ExportTest, TaxNumberInTheStatesFormatWithItsPrefix) {
