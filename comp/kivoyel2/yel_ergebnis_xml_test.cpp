@@ -235,6 +235,10 @@ TEST_F(ErgebnisXmlTest, ExtendingADocumentReplacesRemovesOrLeavesOutErfolg) {
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "Erfolg"}));
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, ohneErfolg)).kindNamen(), std::vector<std::string>{"Andere"});
+    // Only an Erfolg directly below the root counts.
+    const Element verschachtelt = liesZurueck(geschrieben(ergebnis, alteDatei("<Andere><Erfolg/></Andere>")));
+    EXPECT_EQ(verschachtelt.kindNamen(), std::vector<std::string>{"Andere"});
+    EXPECT_EQ(verschachtelt.kinder[0].kindNamen(), std::vector<std::string>{"Erfolg"});
     regelfehler(ergebnis, "R1");
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "FehlerRegelpruefung"}));
@@ -318,6 +322,20 @@ TEST_F(ErgebnisXmlTest, AParserMessageQuotingACharacterOutsideTheCharsetStaysAnX
         const std::string meldung = fehler.what();
         EXPECT_EQ(meldung.rfind("Fehler beim Parsen des Fehlerrueckgabe-XMLs: ", 0), 0u) << meldung;
         EXPECT_NE(meldung.find('?'), std::string::npos) << meldung;
+    }
+    EXPECT_EQ(xml, fremd);
+}
+
+TEST_F(ErgebnisXmlTest, ADocumentTheCharsetCannotWriteIsAnXmlError) {
+    // An element name outside ISO-8859-15 cannot be written as a reference.
+    const std::string fremd = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><KivoBearbeiteVorgang><\xE4\xB8\xAD/>"
+                              "</KivoBearbeiteVorgang>";
+    std::string xml = fremd;
+    try {
+        ergebnis.schreibeErgebnisXml(xml, true);
+        ADD_FAILURE() << "no exception: " << xml;
+    } catch (const YelErgebnis::XmlError& fehler) {
+        EXPECT_STREQ(fehler.what(), "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden");
     }
     EXPECT_EQ(xml, fremd);
 }

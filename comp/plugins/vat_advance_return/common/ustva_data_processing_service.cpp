@@ -1,12 +1,19 @@
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 
+#include <memory>
+
 #include "kivoyel2/an_der_grenze.h"
+#include "kivoyel2/print/print_utils.h"
 #include "kivoyel2/read_nutzdaten.h"
 #include "kivoyel2/result_codes.h"
 #include "kivoyel2/yel_ergebnis.h"
+#include "plugin2/iface/logger.h"
 #include "plugin2/iface/processing_context.h"
 #include "plugin2/iface/transfer_header.h"
 #include "plugins/vat_advance_return/common/ustva_processing_steps.h"
+#include "plugins/vat_advance_return/common/ustva_vorbereitung.h"
+#include "print2/object_allocator.h"
+#include "print2/print_engine.h"
 
 namespace kivo::ustva {
 
@@ -15,6 +22,23 @@ using namespace kivo::plugin2::iface;
 namespace {
 const int NICHT_ANGEBOTEN = 610001018;
 const int NICHT_LESBAR = 610301006;
+const int DRUCK_FEHLGESCHLAGEN = 610001001;
+
+// The print classes the page template names, each under "Allocator" and its
+// class name.
+struct DruckKlasse {
+    const char* name;
+    kivo::print2::ObjectAllocator* (*erzeuge)();
+};
+
+template <typename Allocator>
+kivo::print2::ObjectAllocator* neu() {
+    return new Allocator();
+}
+
+const DruckKlasse DRUCK_KLASSEN[] = {
+    {"AllocatorUStVAVorbereitung", &neu<AllocatorUStVAVorbereitung>},
+};
 }  // namespace
 
 UStVADataProcessingService::UStVADataProcessingService(palvexrules_21_0::IZRValidator* validator,
@@ -67,8 +91,27 @@ int UStVADataProcessingService::pruefeVorgang(IProcessingContext* kontext, IDefi
     return code;
 }
 
-int UStVADataProcessingService::drucke(IProcessingContext*, IDefinitionProvider*, kivo::print2::PrintEngine*, int) {
-    return NICHT_ANGEBOTEN;
+int UStVADataProcessingService::drucke(IProcessingContext* kontext, IDefinitionProvider* definitionen,
+                                       kivo::print2::PrintEngine* engine, int weitergabe) {
+    return kivo::yel2::anDerGrenze(getLogger(), DRUCK_FEHLGESCHLAGEN, [&] {
+        // Without an engine there is nothing to register with or print through.
+        if (engine == nullptr) {
+            if (getLogger() != nullptr && getLogger()->isErrorEnabled()) {
+                getLogger()->error("FEHLER: Interner Fehler: Keine Druckumgebung vorhanden");
+            }
+            return DRUCK_FEHLGESCHLAGEN;
+        }
+        std::string vorlage;
+        // A failed inflation is not looked at: the engine refuses the text.
+        kivo::yel2::PrintUtils::getPageDescription(druckvorlage, druckvorlagenLaenge, beschreibung, vorlage,
+                                                   getEinstellungen(), getLogger());
+        kivo::print2::AllocatorRegistry* registry = engine->getAllocatorRegistry();
+        for (const DruckKlasse& klasse : DRUCK_KLASSEN) {
+            registry->registerAllocator(klasse.name, klasse.erzeuge());
+        }
+        return kivo::yel2::PrintUtils::doPrinting(kontext, engine, definitionen, weitergabe, &vorlage, validator,
+                                                  getLogger());
+    });
 }
 
 palvexrules_21_0::IZRValidator* UStVADataProcessingService::getValidator() const { return validator; }

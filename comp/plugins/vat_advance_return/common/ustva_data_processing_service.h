@@ -37,7 +37,8 @@ public:
                          kivo::plugin2::iface::IDefinitionProvider* definitionen,
                          kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
                          kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis) override;
-    // Not offered yet: 610001018.
+    // One PDF per block read before, through the engine; 610001001 when an
+    // exception leaves the print.
     int drucke(kivo::plugin2::iface::IProcessingContext* kontext,
                kivo::plugin2::iface::IDefinitionProvider* definitionen, kivo::print2::PrintEngine* engine,
                int weitergabe) override;
