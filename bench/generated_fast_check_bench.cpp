@@ -2,11 +2,11 @@
 // process: a bare parse with a reused parser, reading, checkAll alone and
 // read + checkAll, for a typical monthly return of one block and for payloads
 // of about 100 and 10,000 fields. Each iteration runs every phase over the
-// same bytes in turn, so the ratios pair measurements taken side by side.
+// same bytes in turn (CPU time of the thread), so the ratios pair
+// measurements taken side by side.
 // Also the first checkAll of a fresh process and the per-call cost of the
 // verifiers and format checks.
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,8 +19,10 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLUni.hpp>
 
 #include "cold_start.h"
+#include "thread_cpu_time.h"
 
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 #include "rules/engine/daten_impl.h"
@@ -64,13 +66,16 @@ const char* const kMonatsanmeldung =
     "</Steuerfall>"
     "</Anmeldungssteuern>";
 
-// --- The bare parse: a reused SAX2 parser whose handler does nothing ---
+// --- The bare parse: a reused SAX2 parser with the reader's features whose
+// handler does nothing ---
 
 class BareSax2Parse {
 public:
     BareSax2Parse() {
         xc::XMLPlatformUtils::Initialize();
         parser.reset(xc::XMLReaderFactory::createXMLReader());
+        parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
+        parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
         parser->setContentHandler(&handler);
         parser->setErrorHandler(&handler);
     }
@@ -101,8 +106,6 @@ std::unique_ptr<DatenImpl> lese(NXMLReader& reader, const std::string& text) {
 
 // --- Phases timed side by side ---
 
-using Uhr = std::chrono::steady_clock;
-
 struct Phasen {
     double sax2 = 0;
     double lesen = 0;
@@ -112,9 +115,9 @@ struct Phasen {
 
 template <class Schritt>
 void addiereDauer(double& summe, Schritt schritt) {
-    const Uhr::time_point start = Uhr::now();
+    const double anfang = kivo::bench::threadCpuSeconds();
     schritt();
-    summe += std::chrono::duration<double, std::nano>(Uhr::now() - start).count();
+    summe += (kivo::bench::threadCpuSeconds() - anfang) * 1e9;
 }
 
 // Counters of one payload: nanoseconds per run and per field, and each phase
@@ -274,6 +277,37 @@ void BM_VieleFelder(benchmark::State& state) {
     setzeZaehler(state, summe, felder);
 }
 BENCHMARK(BM_VieleFelder)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The cost per field at 10,000 fields over that at 100, each timed over the
+// same number of fields in every iteration (the small payload a hundred times).
+void BM_KostenJeFeldLinear(benchmark::State& state) {
+    constexpr int kWenige = 100;
+    constexpr int kViele = 10000;
+    const std::string wenige = zeilenNutzdaten(kWenige / 4);
+    const std::string viele = zeilenNutzdaten(kViele / 4);
+    NXMLReader reader;
+    ZeilenFormular formularWenige(kWenige / 4);
+    ZeilenFormular formularViele(kViele / 4);
+    ZeilenRegeln regelnWenige(kWenige / 4);
+    ZeilenRegeln regelnViele(kViele / 4);
+    const std::unique_ptr<DatenImpl> gelesenWenige = lese(reader, wenige);
+    const std::unique_ptr<DatenImpl> gelesenViele = lese(reader, viele);
+    double pruefenWenige = 0;
+    double pruefenViele = 0;
+    double allesWenige = 0;
+    double allesViele = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < kViele / kWenige; ++i) {
+            addiereDauer(pruefenWenige, [&] { pruefeZeilen(formularWenige, regelnWenige, *gelesenWenige); });
+            addiereDauer(allesWenige, [&] { pruefeZeilen(formularWenige, regelnWenige, *lese(reader, wenige)); });
+        }
+        addiereDauer(pruefenViele, [&] { pruefeZeilen(formularViele, regelnViele, *gelesenViele); });
+        addiereDauer(allesViele, [&] { pruefeZeilen(formularViele, regelnViele, *lese(reader, viele)); });
+    }
+    state.counters["checkAll_linear_x"] = pruefenViele / pruefenWenige;
+    state.counters["read_checkAll_linear_x"] = allesViele / allesWenige;
+}
+BENCHMARK(BM_KostenJeFeldLinear)->Unit(benchmark::kMillisecond);
 
 // --- Verifiers and format checks, per call ---
 

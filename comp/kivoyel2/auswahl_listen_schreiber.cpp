@@ -1,10 +1,9 @@
 #include "kivoyel2/auswahl_listen_schreiber.h"
 
+#include "kivoyel2/kivo_xml_namespace.h"
 #include "util/xml/xml_stream_writer.h"
 
 namespace kivo::yel2 {
-
-const char* const AUSWAHL_LISTEN_NAMESPACE = "http://www.kivo.invalid/KivoXML/1.0/KivoGetAuswahlListen";
 
 AuswahlListenSchreiber::AuswahlListenSchreiber(std::string& ausgabe) : ausgabe(ausgabe) {}
 
@@ -15,7 +14,7 @@ void AuswahlListenSchreiber::fuegeListeHinzu(const std::string& name, const std:
 void AuswahlListenSchreiber::schreibe() {
     if (listen.empty()) return;
     util::xml::XmlStreamWriter writer(ausgabe, "ISO-8859-15", true);
-    writer.setDefaultNamespace(AUSWAHL_LISTEN_NAMESPACE);
+    writer.setDefaultNamespace(kivoXmlNamensraum("KivoGetAuswahlListen"));
     writer.writeStartDocument();
     writer.writeStartElement("KivoGetAuswahlListen");
     for (const auto& [name, werte] : listen) {

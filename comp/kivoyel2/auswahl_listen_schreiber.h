@@ -8,9 +8,6 @@
 
 namespace kivo::yel2 {
 
-// Default namespace of the select-list document.
-extern const char* const AUSWAHL_LISTEN_NAMESPACE;
-
 class AuswahlListenSchreiber {
 public:
     explicit AuswahlListenSchreiber(std::string& ausgabe);

@@ -7,6 +7,19 @@
 #include "plugin2/iface/definition_provider.h"
 
 namespace kivo::yel2 {
+namespace {
+
+// The host promises a record for every state; a missing one is a broken
+// contract, reported instead of read through.
+template <typename Satz>
+std::unique_ptr<Satz> pruefeSatz(Satz* satz, const char* art) {
+    if (satz == nullptr) {
+        throw std::runtime_error(std::string("Der Definitions-Provider liefert kein ") + art);
+    }
+    return std::unique_ptr<Satz>(satz);
+}
+
+}  // namespace
 
 DefdatenSteuernummerImpl::DefdatenSteuernummerImpl(plugin2::iface::IDefinitionProvider* provider)
     : provider(provider) {
@@ -17,7 +30,7 @@ DefdatenSteuernummerImpl::DefdatenSteuernummerImpl(plugin2::iface::IDefinitionPr
 
 const palvexrules_21_0::IFormatierung& DefdatenSteuernummerImpl::getFormatierung(int land) const {
     // The host's record is owned here and destroyed on every path.
-    const std::unique_ptr<plugin2::iface::IFormatierungsdaten> daten(provider->getFormatierung(land));
+    const auto daten = pruefeSatz(provider->getFormatierung(land), "Formatierungsdaten");
     formatierung.zahlen[0] = daten->getStellenGruppe1();
     formatierung.zahlen[1] = daten->getStellenFinanzamt();
     formatierung.zahlen[2] = daten->getZahl3();
@@ -35,8 +48,8 @@ bool DefdatenSteuernummerImpl::istBundesfinanzamtsnummerBekannt(int bundesfinanz
 
 const palvexrules_21_0::IPruefziffernverfahrenDefinition& DefdatenSteuernummerImpl::getPruefziffernverfahren(
     int land, int bundesfinanzamtsnummer, int bezirk) const {
-    const std::unique_ptr<plugin2::iface::IPruefziffernverfahrensdaten> daten(
-        provider->getPruefziffernverfahren(land, bundesfinanzamtsnummer, bezirk));
+    const auto daten =
+        pruefeSatz(provider->getPruefziffernverfahren(land, bundesfinanzamtsnummer, bezirk), "Pruefziffernverfahren");
     pruefziffernverfahren.name = daten->getName();
     pruefziffernverfahren.faktoren = daten->getFaktoren();
     pruefziffernverfahren.summanden = daten->getSummanden();

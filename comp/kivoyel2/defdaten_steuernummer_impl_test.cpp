@@ -79,11 +79,11 @@ public:
     bool istFinanzamtBekannt(int nummer) override { return nummer == 9198; }
     std::string getLand(int nummer) override { return nummer == 91 ? "Bayern" : ""; }
     plugin2::iface::IFormatierungsdaten* getFormatierung(int land) override {
-        return new Formatierungssatz(land, wirftBeiFormatierung);
+        return ohneSaetze ? nullptr : new Formatierungssatz(land, wirftBeiFormatierung);
     }
     plugin2::iface::IPruefziffernverfahrensdaten* getPruefziffernverfahren(int land, int amt, int bezirk) override {
         verfahrensArgumente = {land, amt, bezirk};
-        return new Verfahrenssatz(wirftBeiVerfahren);
+        return ohneSaetze ? nullptr : new Verfahrenssatz(wirftBeiVerfahren);
     }
     Liste getFinanzamtListe(int land) override { return listen[land]; }
     bool istLaenderkuerzelBekannt(const std::string& kuerzel) override { return kuerzel == "AT"; }
@@ -94,6 +94,7 @@ public:
     int letzteOption = -1;
     bool wirftBeiFormatierung = false;
     bool wirftBeiVerfahren = false;
+    bool ohneSaetze = false;
 };
 
 TEST(DefdatenSteuernummerImpl, RefusesANullProvider) {
@@ -164,6 +165,15 @@ TEST(DefdatenSteuernummerImpl, HostRecordIsDestroyedWhenItsGetterThrows) {
     EXPECT_THROW(defdaten.getFormatierung(28), std::runtime_error);
     EXPECT_THROW(defdaten.getPruefziffernverfahren(28, 2801, 1), std::runtime_error);
     EXPECT_EQ(lebendeSaetze, 0);
+}
+
+TEST(DefdatenSteuernummerImpl, AMissingHostRecordIsABrokenContract) {
+    TabellenProvider provider;
+    provider.ohneSaetze = true;
+    const DefdatenSteuernummerImpl defdaten(&provider);
+
+    EXPECT_THROW(defdaten.getFormatierung(28), std::runtime_error);
+    EXPECT_THROW(defdaten.getPruefziffernverfahren(28, 2801, 1), std::runtime_error);
 }
 
 TEST(DefdatenSteuernummerImpl, OfficeListIsReplacedWholeByEachAnswer) {

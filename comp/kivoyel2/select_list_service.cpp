@@ -4,6 +4,7 @@
 
 #include <boost/any.hpp>
 
+#include "kivoyel2/an_der_grenze.h"
 #include "kivoyel2/auswahl_listen_schreiber.h"
 #include "plugin2/iface/handle.h"
 #include "plugin2/iface/logger.h"
@@ -59,6 +60,20 @@ SelectListService::~SelectListService() {
 }
 
 int SelectListService::getSelectList(const std::string& feld, std::string& ergebnis) {
+    // The lists are only ever appended, so cutting back to the length the
+    // caller passed restores the caller's text after a failure.
+    const std::size_t laengeVorher = ergebnis.size();
+    return anDerGrenze(logger, INTERNER_FEHLER, [&] {
+        try {
+            return erstelleAuswahlListen(feld, ergebnis);
+        } catch (...) {
+            ergebnis.resize(laengeVorher);
+            throw;
+        }
+    });
+}
+
+int SelectListService::erstelleAuswahlListen(const std::string& feld, std::string& ergebnis) const {
     if (debugAn(logger)) logger->traceMethodEnter(GET_SELECT_LIST);
     AuswahlListenSchreiber schreiber(ergebnis);
     const int code = feld.empty() ? sammleAlleListen(schreiber) : sammleListeVon(feld, schreiber);

@@ -38,10 +38,12 @@ public:
     // feld: a field name, or empty for every list. 0 when a document was
     // appended to ergebnis, 610001008 when there is nothing to return or the
     // field is unknown, 610001032 when a field of the meta data has no name
-    // (the lists gathered before it are still written).
+    // (the lists gathered before it are still written). Any failure of the
+    // meta data or the writer gives 610001032 and leaves ergebnis as passed.
     int getSelectList(const std::string& feld, std::string& ergebnis) override;
 
 private:
+    int erstelleAuswahlListen(const std::string& feld, std::string& ergebnis) const;
     int sammleAlleListen(AuswahlListenSchreiber& schreiber) const;
     int sammleListeVon(const std::string& feld, AuswahlListenSchreiber& schreiber) const;
 

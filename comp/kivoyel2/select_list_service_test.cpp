@@ -124,6 +124,18 @@ TEST(SelectListService, NothingToReturnGives610001008WithoutADocument) {
     }
 }
 
+TEST(SelectListService, AMetaValueOfTheWrongTypeIsAnInternalErrorThatLeavesTheCallersText) {
+    Umgebung u;
+    u.meta.offeneEnumeration("Land", {"DE"});
+    u.meta.neuesFeld("Kaputt", "/Pfad/Kaputt").werte["Feldtyp"] = 7;
+
+    std::string ergebnis = "vorher";
+    EXPECT_EQ(u.frage("", ergebnis), 610001032);
+    EXPECT_EQ(ergebnis, "vorher");
+    ASSERT_EQ(u.logger.zeilenVon("error").size(), 1u);
+    EXPECT_EQ(u.logger.zeilenVon("error")[0].rfind("FEHLER: ", 0), 0u);
+}
+
 TEST(SelectListService, TracesItsLifeAndDeletesItsHandle) {
     Umgebung u;
     u.meta.offeneEnumeration("Land", {"DE"});

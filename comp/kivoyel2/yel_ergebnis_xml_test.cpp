@@ -76,6 +76,7 @@ Element liesZurueck(const std::string& xml) {
     xercesc::XercesDOMParser parser;
     parser.setDoNamespaces(true);
     parser.setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+    parser.setLoadExternalDTD(false);
     xercesc::HandlerBase fehlerWerfen;
     parser.setErrorHandler(&fehlerWerfen);
     xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "test", false);
@@ -234,6 +235,10 @@ TEST_F(ErgebnisXmlTest, ExtendingADocumentReplacesRemovesOrLeavesOutErfolg) {
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "Erfolg"}));
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, ohneErfolg)).kindNamen(), std::vector<std::string>{"Andere"});
+    // Only an Erfolg directly below the root counts.
+    const Element verschachtelt = liesZurueck(geschrieben(ergebnis, alteDatei("<Andere><Erfolg/></Andere>")));
+    EXPECT_EQ(verschachtelt.kindNamen(), std::vector<std::string>{"Andere"});
+    EXPECT_EQ(verschachtelt.kinder[0].kindNamen(), std::vector<std::string>{"Erfolg"});
     regelfehler(ergebnis, "R1");
     EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitErfolg)).kindNamen(),
               (std::vector<std::string>{"Andere", "FehlerRegelpruefung"}));
@@ -321,6 +326,20 @@ TEST_F(ErgebnisXmlTest, AParserMessageQuotingACharacterOutsideTheCharsetStaysAnX
     EXPECT_EQ(xml, fremd);
 }
 
+TEST_F(ErgebnisXmlTest, ADocumentTheCharsetCannotWriteIsAnXmlError) {
+    // An element name outside ISO-8859-15 cannot be written as a reference.
+    const std::string fremd = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><KivoBearbeiteVorgang><\xE4\xB8\xAD/>"
+                              "</KivoBearbeiteVorgang>";
+    std::string xml = fremd;
+    try {
+        ergebnis.schreibeErgebnisXml(xml, true);
+        ADD_FAILURE() << "no exception: " << xml;
+    } catch (const YelErgebnis::XmlError& fehler) {
+        EXPECT_STREQ(fehler.what(), "DOM-Dokument kann nicht in Fehlerrueckgabe-XML umgewandelt werden");
+    }
+    EXPECT_EQ(xml, fremd);
+}
+
 TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     YelErgebnis ohneBlock(nullptr, nullptr, nullptr, nullptr);
     ohneBlock.addPluginFehler(80, "t");
@@ -334,6 +353,14 @@ TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
                      "Verweis auf Nutzdaten enthaelt.");
     }
     EXPECT_EQ(xml, "");
+}
+
+TEST_F(ErgebnisXmlTest, AnExternalDtdIsNotLoaded) {
+    // Loading it would fail: the file does not exist.
+    const std::string mitDtd =
+        "<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM \"file:///nicht/vorhanden/kivo.dtd\">"
+        "<KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>";
+    EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitDtd)).kindNamen(), std::vector<std::string>{"Erfolg"});
 }
 
 TEST_F(ErgebnisXmlTest, ADocumentWrittenOnceCanBeExtendedAgain) {

@@ -6,7 +6,10 @@
 #include "kivohost/aufruf.h"
 #include "kivohost/sitzung.h"
 #include "kivohost/trennsatz.h"
+#include "kivohost/utf8_ausgabe.h"
 #include "plugin2/iface/nutzdaten.h"
+#include "plugin2/standin/definition_provider.h"
+#include "plugin2/standin/dienste.h"
 #include "plugin2/standin/processing_context.h"
 
 namespace kivo::kivohost {
@@ -74,6 +77,34 @@ int read(Sitzung& sitzung, const Aufruf&) {
     return sitzung.ausCode(code);
 }
 
+// The plug-in's document as it is, or with --utf8 converted and declared so.
+void zeigeDokument(Sitzung& sitzung, const Aufruf& aufruf, const std::string& dokument) {
+    sitzung.aus() << (aufruf.befehlsOptionen.count("--utf8") > 0 ? dokumentNachUtf8(dokument) : dokument);
+}
+
+int check(Sitzung& sitzung, const Aufruf& aufruf) {
+    // The context holds the plug-in's list; both go before the service.
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    kivo::plugin2::standin::DefinitionProvider definitionen(sitzung.konfiguration());
+    kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
+    const auto dienst = sitzung.dataProcessingService();
+    int code = dienst->readNutzdaten(&kontext, 0, 0);
+    std::string ergebnis;
+    if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
+    zeigeDokument(sitzung, aufruf, ergebnis);
+    return sitzung.ausCode(code);
+}
+
+int selectList(Sitzung& sitzung, const Aufruf& aufruf) {
+    const auto dienst = sitzung.selectListService();
+    std::string ergebnis;
+    const int code = dienst->getSelectList(aufruf.argumente.empty() ? std::string() : aufruf.argumente[0], ergebnis);
+    zeigeDokument(sitzung, aufruf, ergebnis);
+    return sitzung.ausCode(code);
+}
+
+const BefehlsOption UTF8 = {"--utf8", nullptr, "prints the document converted to UTF-8 and declared so"};
+
 }  // namespace
 
 const std::vector<Befehl>& befehle() {
@@ -87,6 +118,12 @@ const std::vector<Befehl>& befehle() {
         {"read", "FILE", 1, 1, true,
          "reads a submission into its blocks and logs them (stdout stays empty)",
          "kivohost read submission.xml", {}, &read},
+        {"check", "FILE", 1, 1, true,
+         "checks a submission and prints the result document (nothing for a failure code)",
+         "kivohost check samples/ustva_2014_januar.xml", {UTF8}, &check},
+        {"select-list", "[FIELD]", 0, 1, false,
+         "prints the value lists of the form's open enumeration fields, or of one field",
+         "kivohost select-list Zeitraum", {UTF8}, &selectList},
     };
     return tabelle;
 }

@@ -13,7 +13,11 @@ Funktion als(void* symbol) {
 
 }  // namespace
 
-Modul::Modul(const std::string& pfad) : handle(::dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+// The module brings up the XML parser platform once for the process and never
+// shuts it down; unmapping it (and the parser library with it) would strand
+// that platform's memory. So the module stays mapped until the process ends:
+// closing only drops this host's reference, after every plug-in object is gone.
+Modul::Modul(const std::string& pfad) : handle(::dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE)) {
     if (handle == nullptr) {
         const char* grund = ::dlerror();
         throw Modulfehler{"Modul kann nicht geladen werden: " + std::string(grund != nullptr ? grund : pfad)};

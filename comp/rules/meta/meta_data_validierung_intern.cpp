@@ -92,8 +92,9 @@ void MetaDataValidierungIntern::nichtDefiniert(const std::string& name) const {
 const boost::any& MetaDataValidierungIntern::feldWert(const std::string& abfrage,
                                                       const std::string& name,
                                                       const std::string& schluessel) const {
-    boost::any antwort = datenart->getWertParams(abfrage, {name});
-    const IMetaFeld* feld = boost::any_cast<const IMetaFeld*>(antwort);
+    // The same field getWertParams(abfrage, {name}) answers, without wrapping
+    // the name and the answer: the formal pass asks this for every field.
+    const IMetaFeld* feld = datenart->getMetaFeldZurAbfrage(abfrage, name);
     if (feld == nullptr) nichtDefiniert(name);
     return feld->getWert(schluessel);
 }

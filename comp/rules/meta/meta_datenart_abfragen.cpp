@@ -59,6 +59,17 @@ const IMetaFeld* MetaDatenartVZApp::getMetaFeld(const std::string& uniqueName) c
     return it == felderNachName.end() ? nullptr : it->second;
 }
 
+const IMetaFeld* MetaDatenartVZApp::getMetaFeldZurAbfrage(const std::string& abfrage,
+                                                          const std::string& name) const {
+    if (abfrage == KEY_MetaFeldEindeutig) {
+        auto pfad = pfadNachFeldname.find(name);
+        if (pfad != pfadNachFeldname.end()) return getMetaFeldUeberPfad(pfad->second);
+        return getMetaFeld(name);
+    }
+    if (!name.empty() && name[0] == '/') return getMetaFeldUeberPfad(name);
+    return getMetaFeld(name);
+}
+
 const IMetaRegel* MetaDatenartVZApp::getMetaRegel(const std::string& regelName) const {
     auto it = regelnNachName.find(regelName);
     return it == regelnNachName.end() ? nullptr : it->second;
@@ -151,9 +162,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
         return getMetaFeld(*feldName);
     }
     if (schluessel == KEY_MetaFeld) {
-        const std::string& feld = einTextParameter(parameter, "Feldpfad");
-        if (!feld.empty() && feld[0] == '/') return getMetaFeldUeberPfad(feld);
-        return getMetaFeld(feld);
+        return getMetaFeldZurAbfrage(schluessel, einTextParameter(parameter, "Feldpfad"));
     }
     if (schluessel == KEY_MetaRegel) {
         const std::string& regel = einTextParameter(parameter, "Regelpfad");
@@ -164,10 +173,7 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
         return getMetaContainerUeberPfad(einTextParameter(parameter, "Pfadname"));
     }
     if (schluessel == KEY_MetaFeldEindeutig) {
-        const std::string& uniqueName = einTextParameter(parameter, "UniqueName");
-        auto pfad = pfadNachFeldname.find(uniqueName);
-        if (pfad != pfadNachFeldname.end()) return getMetaFeldUeberPfad(pfad->second);
-        return getMetaFeld(uniqueName);
+        return getMetaFeldZurAbfrage(schluessel, einTextParameter(parameter, "UniqueName"));
     }
     if (schluessel == KEY_Pflichtfeld || schluessel == KEY_PflichtFelder) {
         return pflichtfeldAbfrage(schluessel, parameter);

@@ -71,6 +71,10 @@ public:
     const std::vector<MetaVordruck*>& getVordrucke() const override;
     const IMetaFeld* getMetaFeld(const std::string& uniqueName) const override;
     const IMetaRegel* getMetaRegel(const std::string& regelName) const override;
+    // The field of a "MetaFeld" query (a unique name or, from "/", a path) or
+    // of a "MetaFeldUnique" query; null when there is none. getWertParams
+    // answers those queries with it; the formal pass asks it directly.
+    const IMetaFeld* getMetaFeldZurAbfrage(const std::string& abfrage, const std::string& name) const;
 
     void setLokalePflichtInfos(const LokalePflichtInfos& additivPflichtfeld,
                                const LokalePflichtInfos& additivPflichtmenge,

@@ -1,7 +1,9 @@
 #include "rules/meta/meta_feld.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "rules/engine/feld_schluessel.h"
 #include "rules/engine/string_helpers.h"
@@ -110,10 +112,10 @@ const std::string& MetaFeld::getName() const {
 }
 
 bool MetaFeld::istFormatAttribut(const std::string& schluessel) {
-    for (const char* attribut : formatAttribute) {
-        if (schluessel == attribut) return true;
-    }
-    return false;
+    // Every value query passes here, so the names are looked up, not compared in turn.
+    static const std::unordered_set<std::string> attribute(std::begin(formatAttribute),
+                                                            std::end(formatAttribute));
+    return attribute.count(schluessel) != 0;
 }
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {

@@ -2,6 +2,7 @@
 // check run, the conversion between display and stored form, the conversion
 // for a target field of another data kind and the display lengths.
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <stdexcept>

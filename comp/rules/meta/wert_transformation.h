@@ -3,6 +3,7 @@
 // field for a target field under a conversion kind. The instances, one per
 // family, are looked up by the source field's type.
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>

@@ -5,7 +5,9 @@
 
 #include "kivoyel2/an_der_grenze.h"
 #include "kivoyel2/processing_info_service.h"
+#include "kivoyel2/select_list_service.h"
 #include "plugin2/iface/plugin_exports.h"
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
 #include "plugins/vat_advance_return/common/plugin_identitaet.h"
 #include "plugins/vat_advance_return/common/registrierung.h"
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
@@ -36,8 +38,9 @@ bool kivo_plugin2_initialize(IPluginHost* host) {
 
 IPalvexDataProcessingService* kivo_plugin_get_dataprocessing_service_ustva(ILogger* logger, IHandle* handle) {
     return anDerGrenze<IPalvexDataProcessingService*>(logger, nullptr, [&] {
-        // The page template is not embedded yet.
-        return new kivo::ustva::UStVADataProcessingService(kivo::ustva::getValidatorInstanz(), nullptr, 0,
+        return new kivo::ustva::UStVADataProcessingService(kivo::ustva::getValidatorInstanz(),
+                                                           kivo::ustva::DRUCKVORLAGE_BLOCK,
+                                                           kivo::ustva::DRUCKVORLAGE_BLOCK_LAENGE,
                                                            &kivo::ustva::druckvorlagenbeschreibung(), logger,
                                                            handle);
     });
@@ -59,9 +62,11 @@ IProcessingInfoService* kivo_plugin_get_processinginformation_service_ustva(ILog
     });
 }
 
-ISelectListService* kivo_plugin_get_selectlistservice_ustva(ILogger*, IHandle*) {
-    // Not offered yet; the handle stays the host's.
-    return nullptr;
+ISelectListService* kivo_plugin_get_selectlistservice_ustva(ILogger* logger, IHandle* handle) {
+    // A service that cannot be built leaves the handle the host's.
+    return anDerGrenze<ISelectListService*>(logger, nullptr, [&] {
+        return new kivo::yel2::SelectListService(kivo::ustva::getValidatorInstanz(), logger, handle);
+    });
 }
 
 void kivo_plugin_get_types(std::list<int>* typen) {

@@ -13,6 +13,7 @@
 #include "kivoyel2/testing/einfacher_kontext.h"
 #include "plugin2/iface/einstellungen.h"
 #include "plugin2/iface/factory.h"
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
 #include "plugins/vat_advance_return/common/registrierung.h"
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 #include "rules/engine/run/zr_validator.h"
@@ -60,6 +61,9 @@ TEST(ExportsTest, AFactoryWorksBeforeInitialisation) {
     ASSERT_NE(ustva, nullptr);
     EXPECT_NE(ustva->getValidator(), nullptr);
     EXPECT_EQ(ustva->getDruckvorlagenbeschreibung()->dateiname, "2014_UStVA.xml");
+    EXPECT_EQ(ustva->getDruckvorlagenbeschreibung()->unkomprimierteGroesse, DRUCKVORLAGE_GROESSE);
+    EXPECT_EQ(ustva->getDruckvorlage(), DRUCKVORLAGE_BLOCK);
+    EXPECT_EQ(ustva->getDruckvorlagenLaenge(), DRUCKVORLAGE_BLOCK_LAENGE);
 }
 
 TEST(RegistrierungTest, VersionsThenThreeServicesWithTheirRecords) {
@@ -189,9 +193,8 @@ TEST(DataProcessingServiceTest, GenericOperations) {
     EXPECT_EQ(dienst->optionalOperation1(nullptr, nullptr, nullptr), 610001018);
     EXPECT_EQ(dienst->optionalOperation2(nullptr, &lebende), 610001018);
     std::string ergebnis = "unberuehrt";
-    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001018);
+    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001017);
     EXPECT_EQ(ergebnis, "unberuehrt");
-    EXPECT_EQ(dienst->drucke(nullptr, nullptr, nullptr, 0), 610001018);
     dienst.reset();
     EXPECT_EQ(lebende, 0);
     EXPECT_TRUE(logger.aufrufe.empty());
@@ -224,11 +227,18 @@ TEST(DataProcessingServiceTest, SettingsAreAskedUntilTheHostGivesThem) {
     setFactoryFuncById(FACTORY_EINSTELLUNGEN, nullptr);
 }
 
-TEST(ExportsTest, SelectListFactoryLeavesTheHandleToTheHost) {
+TEST(ExportsTest, SelectListFactoryGivesAServiceThatOwnsTheHandle) {
     int lebende = 0;
-    ZaehlHandle handle(lebende);
-    EXPECT_EQ(kivo_plugin_get_selectlistservice_ustva(nullptr, &handle), nullptr);
-    EXPECT_EQ(lebende, 1);
+    auto* handle = new ZaehlHandle(lebende);
+    std::unique_ptr<ISelectListService> dienst(kivo_plugin_get_selectlistservice_ustva(nullptr, handle));
+    ASSERT_NE(dienst, nullptr);
+    EXPECT_EQ(dienst->getContext(), handle);
+    // No field of this form is an open enumeration.
+    std::string ergebnis;
+    EXPECT_EQ(dienst->getSelectList("", ergebnis), 610001008);
+    EXPECT_EQ(ergebnis, "");
+    dienst.reset();
+    EXPECT_EQ(lebende, 0);
 }
 
 const std::string KOPF = "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>";

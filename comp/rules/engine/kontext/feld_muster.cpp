@@ -65,7 +65,12 @@ IdentifierImpl parseIdentifier(const std::vector<int>& kombination, const std::s
 FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlage(splitAtChar(text, '@')) {}
 
 FeldMusterVorlage::FeldMusterVorlage(std::vector<std::string> teile)
-    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {}
+    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {
+    if (ebenen.istFest() && !ebenen.brauchtKombination()) {
+        festeWerte = ebenen.festeWerte({});
+        festesFeld.emplace(name, festeWerte, festeWerte.empty());
+    }
+}
 
 FeldMusterListe leseFeldMusterListe(const std::string& liste) {
     if (liste.empty()) {
@@ -180,20 +185,42 @@ BereichsFeldIterator::BereichsFeldIterator(const std::vector<std::string>& grupp
                                            const std::vector<int>& kombination)
     : BereichsFeldIterator(BereichsGruppe(gruppe), kombination) {}
 
-BereichsFeldIterator::BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombination)
-    : bereich(kombination.empty() ? gruppe.container.ohneKombination()
-                                  : gruppe.container.mitKombination(kombination)),
-      bereichZustand(std::vector<int>(), std::vector<int>()) {
+BereichsFeldIterator::BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombinationWerte,
+                                           bool gruppeBleibt)
+    : bereich(kombinationWerte.empty() ? gruppe.container.ohneKombination()
+                                       : gruppe.container.mitKombination(kombinationWerte)),
+      bereichZustand(std::vector<int>(), std::vector<int>()),
+      kombination(kombinationWerte) {
+    vorlagen.reserve(gruppe.felder.size());
     felder.reserve(gruppe.felder.size());
-    for (const FeldMusterVorlage& feld : gruppe.felder) {
-        felder.emplace_back(feld, kombination);
+    for (const FeldMusterVorlage& vorlage : gruppe.felder) {
+        // A field that could fail is resolved at once, so that it fails here as ever.
+        const bool spaeter =
+            gruppeBleibt && !kombination.empty() && vorlage.getEbenen().istAufloesbar(kombination);
+        vorlagen.push_back(spaeter ? &vorlage : nullptr);
+        felder.emplace_back();
+        if (!spaeter) {
+            felder.back().emplace(vorlage, kombination);
+        }
     }
     bereichZustand = bereich->beginne();
     baueFeldIteratoren();
 }
 
+const FeldMuster& BereichsFeldIterator::feld(std::size_t feldPosition) {
+    std::optional<FeldMuster>& muster = felder[feldPosition];
+    if (!muster) {
+        muster.emplace(*vorlagen[feldPosition], kombination);
+        for (const Begrenzung& begrenzung : begrenzungen) {
+            begrenzeFeld(*muster, *begrenzung.laufzustand, begrenzung.relevanzEbenen);
+        }
+    }
+    return *muster;
+}
+
 void BereichsFeldIterator::baueFeldIteratoren() {
-    feldIteratoren.clear();
+    feldIteratorAktuell.reset();
+    festesFeldGeliefert = false;
     position = 0;
     if (!bereichZustand.isGueltig()) {
         gueltig = false;
@@ -203,27 +230,52 @@ void BereichsFeldIterator::baueFeldIteratoren() {
 }
 
 FeldMusterIterator& BereichsFeldIterator::feldIterator() {
-    if (feldIteratoren.size() <= position) {
+    if (!feldIteratorAktuell) {
         // The field's positions of the container take the container's values.
-        const FeldMuster& muster = felder[position];
+        const FeldMuster& muster = feld(position);
         std::vector<int> von = muster.getUntergrenzen();
         std::vector<int> bis = muster.getObergrenzen();
         for (std::size_t ebene = 0; ebene < container.size() && ebene < von.size(); ++ebene) {
             von[ebene] = bis[ebene] = container[ebene];
         }
-        feldIteratoren.emplace_back(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
+        feldIteratorAktuell.emplace(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
     }
-    return feldIteratoren[position];
+    return *feldIteratorAktuell;
+}
+
+const IdentifierImpl* BereichsFeldIterator::festesFeldImBereich() const {
+    // Only a field resolved on demand is still its template; narrowing never
+    // moves a fixed level, so the template's occurrence is the pattern's.
+    const FeldMusterVorlage* vorlage = vorlagen[position];
+    if (vorlage == nullptr || vorlage->getFestesFeld() == nullptr) {
+        return nullptr;
+    }
+    const std::vector<int>& werte = vorlage->getFesteWerte();
+    for (std::size_t ebene = 0; ebene < container.size() && ebene < werte.size(); ++ebene) {
+        if (werte[ebene] != container[ebene]) {
+            return nullptr;
+        }
+    }
+    return vorlage->getFestesFeld();
 }
 
 IdentifierImpl BereichsFeldIterator::naechstesFeld() {
     while (gueltig) {
         while (position < felder.size()) {
-            FeldMusterIterator& iterator = feldIterator();
-            if (iterator.isGueltig()) {
-                return iterator.naechstesFeld();
+            if (const IdentifierImpl* fest = festesFeldImBereich()) {
+                if (!festesFeldGeliefert) {
+                    festesFeldGeliefert = true;
+                    return *fest;
+                }
+            } else {
+                FeldMusterIterator& iterator = feldIterator();
+                if (iterator.isGueltig()) {
+                    return iterator.naechstesFeld();
+                }
             }
             ++position;
+            feldIteratorAktuell.reset();
+            festesFeldGeliefert = false;
         }
         naechsterBereich();
     }
@@ -238,6 +290,25 @@ bool BereichsFeldIterator::ebeneOffenLassen(const std::vector<bool>* relevanzEbe
     return relevanzEbenen != nullptr && position + 1 < relevanzEbenen->size() && !(*relevanzEbenen)[position];
 }
 
+void BereichsFeldIterator::begrenzeFeld(FeldMuster& muster, const Laufzustand& laufzustand,
+                                        const std::vector<bool>* relevanzEbenen) const {
+    const std::size_t containerPositionen = bereich->getAnzahlEbenen();
+    const bool letzteOffenLassen =
+        relevanzEbenen != nullptr && !relevanzEbenen->empty() && !relevanzEbenen->back();
+    const std::size_t positionen = muster.getAnzahlPositionen();
+    if (positionen == 0) {
+        return;
+    }
+    if (!letzteOffenLassen) {
+        muster.begrenzeEbene(positionen - 1, laufzustand.getMaxLetzterIndex());
+    }
+    for (std::size_t k = containerPositionen; k + 1 < positionen; ++k) {
+        if (!ebeneOffenLassen(relevanzEbenen, k)) {
+            muster.begrenzeEbene(k, laufzustand.getMaxIndex(k));
+        }
+    }
+}
+
 void BereichsFeldIterator::begrenze(const Laufzustand& laufzustand, const std::vector<bool>* relevanzEbenen) {
     const std::size_t containerPositionen = bereich->getAnzahlEbenen();
     for (std::size_t k = 0; k < containerPositionen; ++k) {
@@ -246,20 +317,11 @@ void BereichsFeldIterator::begrenze(const Laufzustand& laufzustand, const std::v
         }
     }
     bereichZustand = bereich->beginne();
-    const bool letzteOffenLassen =
-        relevanzEbenen != nullptr && !relevanzEbenen->empty() && !relevanzEbenen->back();
-    for (FeldMuster& muster : felder) {
-        const std::size_t positionen = muster.getAnzahlPositionen();
-        if (positionen == 0) {
-            continue;
-        }
-        if (!letzteOffenLassen) {
-            muster.begrenzeEbene(positionen - 1, laufzustand.getMaxLetzterIndex());
-        }
-        for (std::size_t k = containerPositionen; k + 1 < positionen; ++k) {
-            if (!ebeneOffenLassen(relevanzEbenen, k)) {
-                muster.begrenzeEbene(k, laufzustand.getMaxIndex(k));
-            }
+    // Fields not yet resolved are narrowed the same way when resolved.
+    begrenzungen.push_back({&laufzustand, relevanzEbenen});
+    for (std::optional<FeldMuster>& muster : felder) {
+        if (muster) {
+            begrenzeFeld(*muster, laufzustand, relevanzEbenen);
         }
     }
     gueltig = true;
@@ -268,14 +330,14 @@ void BereichsFeldIterator::begrenze(const Laufzustand& laufzustand, const std::v
 
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const std::string& gruppenText,
                                  std::vector<BereichsFeldIterator>& iteratoren) {
-    bildeBereichsFeldIteratoren(kombination, leseBereichsGruppen(gruppenText), iteratoren);
+    bildeBereichsFeldIteratoren(kombination, leseBereichsGruppen(gruppenText), iteratoren, false);
 }
 
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const BereichsGruppen& gruppen,
-                                 std::vector<BereichsFeldIterator>& iteratoren) {
+                                 std::vector<BereichsFeldIterator>& iteratoren, bool gruppenBleiben) {
     iteratoren.reserve(iteratoren.size() + gruppen.size());
     for (const BereichsGruppe& gruppe : gruppen) {
-        iteratoren.emplace_back(gruppe, kombination);
+        iteratoren.emplace_back(gruppe, kombination, gruppenBleiben);
     }
 }
 

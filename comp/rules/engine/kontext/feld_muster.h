@@ -4,6 +4,7 @@
 // and the walks over the occurrences it denotes.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,21 @@ public:
 
     const std::string& getName() const { return name; }
     const IndexBereichVorlage& getEbenen() const { return ebenen; }
+    // The one occurrence of a text fixed on every level without taking a
+    // value from the combination; null for any other text. Resolved against
+    // a non-empty combination, the pattern walks exactly this occurrence.
+    const IdentifierImpl* getFestesFeld() const { return festesFeld ? &*festesFeld : nullptr; }
+    // Its USB and indices in one list, as a combination gives them; empty
+    // without a fixed occurrence.
+    const std::vector<int>& getFesteWerte() const { return festeWerte; }
 
 private:
     FeldMusterVorlage(std::vector<std::string> teile);
 
     std::string name;
     IndexBereichVorlage ebenen;
+    std::optional<IdentifierImpl> festesFeld;
+    std::vector<int> festeWerte;
 };
 
 // A list of occurrence texts joined by ",", read once; an empty text is an
@@ -110,7 +120,10 @@ private:
 class BereichsFeldIterator {
 public:
     BereichsFeldIterator(const std::vector<std::string>& gruppe, const std::vector<int>& kombination);
-    BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombination);
+    // gruppeBleibt: the group outlives the iterator, so a field whose texts
+    // resolve without fault is resolved only when the walk reaches it.
+    BereichsFeldIterator(const BereichsGruppe& gruppe, const std::vector<int>& kombination,
+                         bool gruppeBleibt = false);
 
     bool isGueltig() const { return gueltig; }
     // The next field occurrence; the empty occurrence (empty name, USB -2)
@@ -129,13 +142,35 @@ private:
     // built when the walk reaches the field: a walk often stops at its first
     // filled field.
     FeldMusterIterator& feldIterator();
+    // The one occurrence of the current field when its text is fixed and
+    // agrees with the container occurrence: the walk of that field is just
+    // this occurrence, so no walk is built. Null otherwise.
+    const IdentifierImpl* festesFeldImBereich() const;
     static bool ebeneOffenLassen(const std::vector<bool>* relevanzEbenen, std::size_t position);
+
+    // The field at the position, resolved and narrowed as begrenze did with
+    // the fields resolved at once.
+    const FeldMuster& feld(std::size_t feldPosition);
+    void begrenzeFeld(FeldMuster& muster, const Laufzustand& laufzustand,
+                      const std::vector<bool>* relevanzEbenen) const;
+
+    struct Begrenzung {
+        const Laufzustand* laufzustand;
+        const std::vector<bool>* relevanzEbenen;
+    };
 
     std::unique_ptr<IndexBereich> bereich;
     IndexIteratorZustand bereichZustand;
-    std::vector<FeldMuster> felder;
+    std::vector<int> kombination;
+    // Per field its template (when resolved on demand) and, once resolved, its pattern.
+    std::vector<const FeldMusterVorlage*> vorlagen;
+    std::vector<std::optional<FeldMuster>> felder;
+    std::vector<Begrenzung> begrenzungen;
     std::vector<int> container;
-    std::vector<FeldMusterIterator> feldIteratoren;
+    // The walk of the field at `position`, once built; or, for a fixed field,
+    // whether its occurrence has been handed out.
+    std::optional<FeldMusterIterator> feldIteratorAktuell;
+    bool festesFeldGeliefert = false;
     std::size_t position = 0;
     bool gueltig = true;
 };
@@ -144,7 +179,8 @@ private:
 // iterator per group.
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const std::string& gruppenText,
                                  std::vector<BereichsFeldIterator>& iteratoren);
+// gruppenBleiben as for BereichsFeldIterator.
 void bildeBereichsFeldIteratoren(const std::vector<int>& kombination, const BereichsGruppen& gruppen,
-                                 std::vector<BereichsFeldIterator>& iteratoren);
+                                 std::vector<BereichsFeldIterator>& iteratoren, bool gruppenBleiben = false);
 
 }  // namespace palvexrules_21_0

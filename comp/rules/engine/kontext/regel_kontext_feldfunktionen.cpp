@@ -53,6 +53,9 @@ enum class Begrenzung { Keine, Alle, NurRelevante };
 template <typename Besuch>
 bool durchlaufe(const RegelKontext& kontext, const FeldMusterVorlage& vorlage, const Kombination& kombination,
                 Begrenzung begrenzung, Besuch besuche) {
+    if (!kombination.empty() && vorlage.getFestesFeld() != nullptr) {
+        return besuche(*vorlage.getFestesFeld());
+    }
     if (!kombination.empty() && vorlage.getEbenen().istFest()) {
         const std::vector<int> werte = vorlage.getEbenen().festeWerte(kombination);
         return besuche(IdentifierImpl(vorlage.getName(), werte, werte.empty()));
@@ -441,7 +444,8 @@ RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombinat
 
 RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombination, const BereichsGruppen& gruppen) {
     std::vector<BereichsFeldIterator> iteratoren;
-    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren);
+    // The groups outlive the iterators, which end with this call.
+    bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren, true);
     int gezaehlt = 0;
     for (BereichsFeldIterator& iterator : iteratoren) {
         iterator.begrenze(*laufzustand, relevanzEbenen.get());

@@ -138,8 +138,21 @@ IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) 
         if (ebene.art == Art::Unlesbar || (ebene.art == Art::Bereich && ebene.von != ebene.bis)) {
             fest = false;
         }
+        if (ebene.art == Art::AusKombination) {
+            ausKombination = true;
+        }
         ebenen.push_back(std::move(ebene));
     }
+}
+
+bool IndexBereichVorlage::istAufloesbar(const std::vector<int>& kombination) const {
+    for (std::size_t i = 0; i < ebenen.size(); ++i) {
+        const Art art = ebenen[i].art;
+        if (art == Art::Unlesbar || (art == Art::AusKombination && i >= kombination.size())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<int> IndexBereichVorlage::festeWerte(const std::vector<int>& kombination) const {

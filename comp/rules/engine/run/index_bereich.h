@@ -87,6 +87,10 @@ public:
     std::size_t getAnzahlEbenen() const { return ebenen.size(); }
     // Whether, resolved against a combination, every level has one value.
     bool istFest() const { return fest; }
+    // Whether a level takes its value from the combination ("e", "z").
+    bool brauchtKombination() const { return ausKombination; }
+    // Whether resolving against the (non-empty) combination throws nothing.
+    bool istAufloesbar(const std::vector<int>& kombination) const;
     // For a fixed template: the one value of each level, as the bounds of
     // mitKombination(kombination) give them.
     std::vector<int> festeWerte(const std::vector<int>& kombination) const;
@@ -113,6 +117,7 @@ private:
 
     std::vector<Ebene> ebenen;
     bool fest = true;
+    bool ausKombination = false;
 };
 
 }  // namespace palvexrules_21_0

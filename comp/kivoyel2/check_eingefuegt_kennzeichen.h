@@ -1,0 +1,31 @@
+#pragma once
+// A block may hold only fields the form knows, and none that the form marks
+// as inserted by the processing ("J" or "P").
+
+#include <memory>
+
+#include "kivoyel2/processing_step.h"
+
+namespace palvexrules_21_0 {
+class IMetaDatenartVZApp;
+}
+
+namespace kivo::yel2 {
+
+class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
+public:
+    // logger and meta data: borrowed; the logger may be null.
+    CheckEingefuegtKennzeichen(plugin2::iface::ILogger* logger, const palvexrules_21_0::IMetaDatenartVZApp* meta);
+    static std::shared_ptr<CheckEingefuegtKennzeichen> create(plugin2::iface::ILogger* logger,
+                                                              const palvexrules_21_0::IMetaDatenartVZApp* meta);
+
+    // Looks at every field, so the log names each unknown and each marked one.
+    int process(plugin2::iface::ITransferHeader* header, YELDaten& block,
+                plugin2::iface::IDefinitionProvider* definitionen, YelErgebnis& ergebnis) override;
+
+private:
+    plugin2::iface::ILogger* logger_;
+    const palvexrules_21_0::IMetaDatenartVZApp* meta_;
+};
+
+}  // namespace kivo::yel2
