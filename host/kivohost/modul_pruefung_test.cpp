@@ -143,7 +143,7 @@ protected:
         // The service obtains its settings through the host's factory.
         kivo::plugin2::standin::installiereFabriken(konfiguration.einstellungen);
         std::ostringstream protokoll;
-        kivo::plugin2::standin::StreamLogger logger(protokoll, kivo::plugin2::standin::LogStufe::INFO);
+        kivo::plugin2::standin::StreamLogger logger(protokoll, logStufe);
         {
             Kontext kontext(anfrage, konfiguration);
             kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
@@ -165,6 +165,7 @@ protected:
     }
 
     HostKonfiguration konfiguration = standardKonfiguration();
+    kivo::plugin2::standin::LogStufe logStufe = kivo::plugin2::standin::LogStufe::INFO;
     static Modul* modul;
 };
 
@@ -259,9 +260,14 @@ TEST_F(Modulpruefung, FailuresOfTheRequestLeaveNoDocument) {
         EXPECT_NE(antwort.protokoll.find(fall.zeile), std::string::npos) << fall.name << "\n" << antwort.protokoll;
         EXPECT_TRUE(antwort.empfaenger.empty()) << fall.name;
     }
-    // The unknown field stops the block before the validator runs.
+    // The unknown field stops the block before the validator runs: the
+    // engine's first debug line of a run is missing.
+    logStufe = kivo::plugin2::standin::LogStufe::DEBUG;
+    const std::string ersteZeileDesLaufs = "Starte die formale Pruefung";
+    EXPECT_NE(pruefe(probe()).protokoll.find(ersteZeileDesLaufs), std::string::npos);
     const Antwort unbekannt = pruefe(geaendert({{"<Kz83>", "<Kz999>1</Kz999><Kz83>"}}));
-    EXPECT_EQ(unbekannt.protokoll.find("Beende Validierung"), std::string::npos) << unbekannt.protokoll;
+    EXPECT_EQ(unbekannt.code, 610301106);
+    EXPECT_EQ(unbekannt.protokoll.find(ersteZeileDesLaufs), std::string::npos) << unbekannt.protokoll;
 }
 
 TEST_F(Modulpruefung, EachFindingIsReportedOnceWithTheTextsOfItsCheck) {
