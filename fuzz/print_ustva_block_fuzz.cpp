@@ -2,7 +2,9 @@
 // memory: every field the fixation reads, the recipient and the transfer
 // header come from the input. The print may answer 0 or one of the engine's
 // codes, or throw an exception of the std::exception family (a period that
-// is no number, a missing case); anything else is a fault.
+// is no number, a missing case); anything else is a fault. Then the service
+// prints the same block with the embedded page template: there no exception
+// may leave, and the code is 0, the engine's, or 610001001.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +15,14 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <boost/shared_ptr.hpp>
+
 #include "kivoyel2/print/testing/druck_testdaten.h"
+#include "kivoyel2/testing/host_doubles.h"
+#include "kivoyel2/yel_nutzdaten_liste.h"
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
+#include "plugins/vat_advance_return/common/plugin_identitaet.h"
+#include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 #include "kivoyel2/print_daten.h"
 #include "kivoyel2/yel_daten.h"
 #include "kivoyel2/yel_identifier.h"
@@ -62,10 +71,17 @@ std::vector<int> indizes(const std::string& pfad) {
     return std::vector<int>(ebenen, 1);
 }
 
-void setze(kivo::yel2::YELDaten& block, FuzzedDataProvider& eingabe, const std::string& pfad) {
+void setze(kivo::yel2::YELDaten& block, kivo::yel2::YELDaten& kopie, FuzzedDataProvider& eingabe,
+           const std::string& pfad) {
     if (eingabe.ConsumeBool()) {
-        block.addWert(kivo::yel2::YELIdentifier(pfad, indizes(pfad)), eingabe.ConsumeRandomLengthString(300));
+        const std::string wert = eingabe.ConsumeRandomLengthString(300);
+        block.addWert(kivo::yel2::YELIdentifier(pfad, indizes(pfad)), wert);
+        kopie.addWert(kivo::yel2::YELIdentifier(pfad, indizes(pfad)), wert);
     }
+}
+
+bool istEngineCode(int code) {
+    return code >= kivo::print2::DRUCK_VORLAGE_UNLESBAR && code <= kivo::print2::DRUCK_AUSGABE_FEHLER;
 }
 
 }  // namespace
@@ -75,14 +91,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     FuzzedDataProvider eingabe(daten, groesse);
 
     kivo::yel2::YELDaten block("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
+    // The same block in a request's block list, for the service's print.
+    boost::shared_ptr<kivo::yel2::YELDaten> kopie(
+        new kivo::yel2::YELDaten("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]"));
     block.setEmpfaengerId(eingabe.ConsumeBool() ? "F" : eingabe.ConsumeRandomLengthString(4));
     block.setEmpfaenger(eingabe.ConsumeRandomLengthString(40));
+    kopie->setEmpfaengerId(block.getEmpfaengerId());
+    kopie->setEmpfaenger(block.getEmpfaenger());
     for (const char* feld : FELDER) {
-        setze(block, eingabe, feld);
+        setze(block, *kopie, eingabe, feld);
     }
     for (const char* person : {"/Anmeldungssteuern/Steuerfall/Unternehmer/", "/Anmeldungssteuern/Steuerfall/Berater/"}) {
         for (const char* feld : ADRESSFELDER) {
-            setze(block, eingabe, std::string(person) + feld);
+            setze(block, *kopie, eingabe, std::string(person) + feld);
         }
     }
 
@@ -107,10 +128,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     kivo::yel2::PrintDaten printDaten(&block, &validator, &kopf, &provider, nullptr);
     try {
         const int code = engine.createPdf(nullptr, &printDaten, kivo::ustva::testing::kopfVorlage(), false, 0);
-        if (code != 0 && (code < kivo::print2::DRUCK_VORLAGE_UNLESBAR || code > kivo::print2::DRUCK_AUSGABE_FEHLER)) {
+        if (code != 0 && !istEngineCode(code)) {
             std::abort();
         }
     } catch (const std::exception&) {
+    }
+
+    kivo::yel2::testing::ProcessingContextDouble kontext;
+    kontext.liste().add(kopie);
+    kivo::print2::PrintEngine druckausgabe(&logger, druckmodus, betriebsmodus,
+                                           kivo::print2::PrintEngine::Ausgabe::Speicher);
+    kivo::ustva::UStVADataProcessingService dienst(&validator, kivo::ustva::DRUCKVORLAGE_BLOCK,
+                                                   kivo::ustva::DRUCKVORLAGE_BLOCK_LAENGE,
+                                                   &kivo::ustva::druckvorlagenbeschreibung(), nullptr, nullptr);
+    const int code = dienst.drucke(&kontext, &provider, &druckausgabe, 0);
+    if (code != 0 && code != 610001001 && !istEngineCode(code)) {
+        std::abort();
     }
     return 0;
 }
