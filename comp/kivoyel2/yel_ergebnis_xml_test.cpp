@@ -340,6 +340,45 @@ TEST_F(ErgebnisXmlTest, ADocumentTheCharsetCannotWriteIsAnXmlError) {
     EXPECT_EQ(xml, fremd);
 }
 
+// The root and below it a chain of elements, ebenen levels in all.
+std::string verschachtelt(std::size_t ebenen) {
+    std::string xml = "<KivoBearbeiteVorgang>";
+    for (std::size_t i = 1; i < ebenen; ++i) {
+        xml += "<a>";
+    }
+    for (std::size_t i = 1; i < ebenen; ++i) {
+        xml += "</a>";
+    }
+    return xml + "</KivoBearbeiteVorgang>";
+}
+
+TEST_F(ErgebnisXmlTest, ACallerDocumentNestedDeeperThan1000ElementsIsRefused) {
+    std::string xml = verschachtelt(1000);
+    ergebnis.schreibeErgebnisXml(xml, true);
+    EXPECT_EQ(liesZurueck(xml).kindNamen(), std::vector<std::string>{"a"});
+    // Depth is per path: many shallow siblings with text and comments between them are fine.
+    std::string breit = "<KivoBearbeiteVorgang>";
+    for (int i = 0; i < 1500; ++i) {
+        breit += "<a>x<b><!--c--></b>y</a>z";
+    }
+    xml = breit + "</KivoBearbeiteVorgang>";
+    ergebnis.schreibeErgebnisXml(xml, true);
+    EXPECT_EQ(liesZurueck(xml).kinder.size(), 1500u);
+    // Written back pretty-printed, such a text would grow with the square of its depth.
+    for (std::size_t ebenen : {1001, 20000}) {
+        const std::string tief = verschachtelt(ebenen);
+        xml = tief;
+        try {
+            ergebnis.schreibeErgebnisXml(xml, true);
+            ADD_FAILURE() << "no exception for " << ebenen;
+        } catch (const YelErgebnis::XmlError& fehler) {
+            EXPECT_STREQ(fehler.what(), "Fehler beim Parsen des Fehlerrueckgabe-XMLs: Die XML-Daten sind tiefer als "
+                                        "1000 Ebenen verschachtelt.");
+        }
+        EXPECT_EQ(xml, tief);
+    }
+}
+
 TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     YelErgebnis ohneBlock(nullptr, nullptr, nullptr, nullptr);
     ohneBlock.addPluginFehler(80, "t");
