@@ -181,7 +181,11 @@ std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> erzeugeParser(xercesc::DOM
     xercesc::DOMConfiguration& konfiguration = *parser->getDomConfig();
     setzeWennMoeglich(konfiguration, XMLUni::fgDOMNamespaces, true);
     // The caller's text is read on its own: no external DTD is loaded, no
-    // external entity resolved, and entity expansion is limited.
+    // external entity resolved, and entity expansion is limited. A result
+    // document has no document type, and one is refused: every reference to
+    // an internal entity gets its own copy of the entity's nodes, so a short
+    // text could take gigabytes even within the expansion limit.
+    setzeWennMoeglich(konfiguration, XMLUni::fgDOMDisallowDoctype, true);
     setzeWennMoeglich(konfiguration, XMLUni::fgXercesLoadExternalDTD, false);
     setzeWennMoeglich(konfiguration, XMLUni::fgXercesDisableDefaultEntityResolution, true);
     konfiguration.setParameter(XMLUni::fgXercesSecurityManager, static_cast<const void*>(&expansionsGrenze()));

@@ -394,12 +394,24 @@ TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     EXPECT_EQ(xml, "");
 }
 
-TEST_F(ErgebnisXmlTest, AnExternalDtdIsNotLoaded) {
-    // Loading it would fail: the file does not exist.
-    const std::string mitDtd =
-        "<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM \"file:///nicht/vorhanden/kivo.dtd\">"
-        "<KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>";
-    EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitDtd)).kindNamen(), std::vector<std::string>{"Erfolg"});
+TEST_F(ErgebnisXmlTest, ADocumentTypeIsRefusedWithoutLoadingIt) {
+    for (const std::string& mitDoctype : {
+             std::string("<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM "
+                         "\"file:///nicht/vorhanden/kivo.dtd\"><KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>"),
+             // Each reference gets a copy of the entity: 90 KB of text would take more than a gigabyte.
+             "<!DOCTYPE KivoBearbeiteVorgang [<!ENTITY a \"" + std::string(30000, 'x') +
+                 "\">]><KivoBearbeiteVorgang>&a;&a;</KivoBearbeiteVorgang>",
+         }) {
+        std::string xml = mitDoctype;
+        try {
+            ergebnis.schreibeErgebnisXml(xml, true);
+            ADD_FAILURE() << "no exception";
+        } catch (const YelErgebnis::XmlError& fehler) {
+            EXPECT_EQ(std::string(fehler.what()).rfind("Fehler beim Parsen des Fehlerrueckgabe-XMLs: ", 0), 0u)
+                << fehler.what();
+        }
+        EXPECT_EQ(xml, mitDoctype);
+    }
 }
 
 TEST_F(ErgebnisXmlTest, ADocumentWrittenOnceCanBeExtendedAgain) {
