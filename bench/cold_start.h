@@ -11,16 +11,24 @@
 
 #include <benchmark/benchmark.h>
 
+#include "thread_cpu_time.h"
 #include "util/clock.h"
 
 namespace kivo::bench {
 
 // Runs `firstUse` in a child for every iteration of `state` and records
 // the child's own measurement as the iteration's time (use UseManualTime()).
+// The counter cpu_ms gives the child's CPU time for it, which on a busy
+// machine stays near what an idle one would take.
 // `prepare` runs in the child before the clock starts and hands firstUse
 // what it needs (such as data read beforehand).
 template <class Prepare, class FirstUse>
 void measureFirstUseInChild(benchmark::State& state, Prepare prepare, FirstUse firstUse) {
+    struct Messung {
+        std::int64_t mikrosekunden;
+        double cpuSekunden;
+    };
+    double cpuSekunden = 0;
     for (auto _ : state) {
         int kanal[2];
         if (pipe(kanal) != 0) {
@@ -31,11 +39,12 @@ void measureFirstUseInChild(benchmark::State& state, Prepare prepare, FirstUse f
         if (kind == 0) {
             close(kanal[0]);
             auto prepared = prepare();
+            const double cpuStart = threadCpuSeconds();
             const std::int64_t start = kivo::util::microsecondsElapsed();
             firstUse(prepared);
-            const std::int64_t dauer = kivo::util::microsecondsElapsed() - start;
-            const ssize_t geschrieben = write(kanal[1], &dauer, sizeof dauer);
-            _exit(geschrieben == sizeof dauer ? 0 : 1);
+            const Messung messung{kivo::util::microsecondsElapsed() - start, threadCpuSeconds() - cpuStart};
+            const ssize_t geschrieben = write(kanal[1], &messung, sizeof messung);
+            _exit(geschrieben == sizeof messung ? 0 : 1);
         }
         // The parent's write end is closed first: a child that ends without
         // writing then gives an empty read instead of a read that never returns.
@@ -45,17 +54,19 @@ void measureFirstUseInChild(benchmark::State& state, Prepare prepare, FirstUse f
             state.SkipWithError("fork fehlgeschlagen");
             return;
         }
-        std::int64_t dauer = 0;
-        const ssize_t gelesen = read(kanal[0], &dauer, sizeof dauer);
+        Messung messung{};
+        const ssize_t gelesen = read(kanal[0], &messung, sizeof messung);
         close(kanal[0]);
         int status = 0;
         waitpid(kind, &status, 0);
-        if (gelesen != sizeof dauer) {
+        if (gelesen != sizeof messung) {
             state.SkipWithError("keine Messung vom Kindprozess");
             return;
         }
-        state.SetIterationTime(static_cast<double>(dauer) / 1e6);
+        state.SetIterationTime(static_cast<double>(messung.mikrosekunden) / 1e6);
+        cpuSekunden += messung.cpuSekunden;
     }
+    state.counters["cpu_ms"] = cpuSekunden * 1e3 / static_cast<double>(state.iterations());
 }
 
 template <class FirstUse>

@@ -47,7 +47,8 @@ private:
     int sammleAlleListen(AuswahlListenSchreiber& schreiber) const;
     int sammleListeVon(const std::string& feld, AuswahlListenSchreiber& schreiber) const;
 
-    palvexrules_21_0::IZRValidator* validator;
+    // Kept with the meta data taken from it; the requests read only the meta data.
+    [[maybe_unused]] palvexrules_21_0::IZRValidator* validator;
     palvexrules_21_0::IMetaDatenartVZApp* metaDaten;
     plugin2::iface::ILogger* logger;
     plugin2::iface::IHandle* handle;

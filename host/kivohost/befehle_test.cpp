@@ -1,15 +1,38 @@
-// The select-list command over the built module.
+// The check and select-list commands over the built module and the sample.
 
 #include "kivohost/befehle.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "kivohost/sitzung.h"
 
 namespace kivo::kivohost {
 namespace {
+
+std::string leseDatei(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    std::ostringstream inhalt;
+    inhalt << datei.rdbuf();
+    return inhalt.str();
+}
+
+std::string datei(const std::string& name, const std::string& inhalt) {
+    const std::string pfad = ::testing::TempDir() + name;
+    std::ofstream(pfad, std::ios::binary) << inhalt;
+    return pfad;
+}
+
+// The sample with one text replaced.
+std::string probeMit(const std::string& alt, const std::string& neu) {
+    std::string text = leseDatei(KIVOHOST_PROBE);
+    const std::size_t stelle = text.find(alt);
+    EXPECT_NE(stelle, std::string::npos) << alt;
+    if (stelle != std::string::npos) text.replace(stelle, alt.size(), neu);
+    return text;
+}
 
 struct Lauf {
     explicit Lauf(const std::vector<std::string>& argumente) { status = fuehreAus(argumente, aus, fehler); }
@@ -23,6 +46,56 @@ struct Lauf {
     std::ostringstream fehler;
     int status;
 };
+
+TEST(CheckBefehlTest, TheSamplePassesWithOneEmptySuccess) {
+    const Lauf lauf({"check", KIVOHOST_PROBE});
+    EXPECT_EQ(lauf.status, 0) << lauf.err();
+    EXPECT_TRUE(lauf.endetMit("Code: 0\n")) << lauf.err();
+    EXPECT_NE(lauf.out().find("<KivoBearbeiteVorgang xmlns=\"http://www.kivo.invalid/KivoXML/1.0/KivoBearbeiteVorgang\">"),
+              std::string::npos)
+        << lauf.out();
+    EXPECT_NE(lauf.out().find("<Erfolg/>"), std::string::npos) << lauf.out();
+    EXPECT_EQ(lauf.out().find("FehlerRegelpruefung"), std::string::npos) << lauf.out();
+}
+
+TEST(CheckBefehlTest, FindingsAndFailuresChooseTheExitStatus) {
+    struct Fall {
+        const char* name;
+        std::string anfrage;
+        int status;
+        const char* code;
+        bool mitDokument;
+    };
+    const Fall faelle[] = {
+        {"finding", probeMit("<Kz36>160.00</Kz36>", ""), 1, "Code: 610001002\n", true},
+        {"year", probeMit("<Jahr>2014</Jahr>", "<Jahr>2015</Jahr>"), 5, "Code: 610001044\n", false},
+        {"unreadable", probeMit("encoding=\"ISO-8859-15\"", "encoding=\"UTF-8\""), 5, "Code: 610301006\n", false},
+    };
+    for (const Fall& fall : faelle) {
+        const Lauf lauf({"check", datei(std::string("kivohost_check_") + fall.name + ".xml", fall.anfrage)});
+        EXPECT_EQ(lauf.status, fall.status) << fall.name << "\n" << lauf.err();
+        EXPECT_TRUE(lauf.endetMit(fall.code)) << fall.name << "\n" << lauf.err();
+        EXPECT_EQ(!lauf.out().empty(), fall.mitDokument) << fall.name << "\n" << lauf.out();
+    }
+    const Lauf ohneDatei({"check", "/gibt/es/nicht.xml"});
+    EXPECT_EQ(ohneDatei.status, 3);
+    const Lauf ohneArgument({"check"});
+    EXPECT_EQ(ohneArgument.status, 2);
+}
+
+TEST(CheckBefehlTest, Utf8ConvertsTheDocumentAndItsDeclaration) {
+    const std::string pfad =
+        datei("kivohost_check_stnr.xml", probeMit("<Steuernummer>9198011310010", "<Steuernummer>9198011310011"));
+    const Lauf roh({"check", pfad});
+    EXPECT_EQ(roh.status, 1) << roh.err();
+    EXPECT_NE(roh.out().find("encoding=\"ISO-8859-15\""), std::string::npos) << roh.out();
+    EXPECT_NE(roh.out().find("ung\xFCltige Steuernummer"), std::string::npos) << roh.out();
+
+    const Lauf utf8({"check", "--utf8", pfad});
+    EXPECT_EQ(utf8.status, 1) << utf8.err();
+    EXPECT_NE(utf8.out().find("encoding=\"UTF-8\""), std::string::npos) << utf8.out();
+    EXPECT_NE(utf8.out().find("ung\xC3\xBCltige Steuernummer"), std::string::npos) << utf8.out();
+}
 
 TEST(SelectListBefehlTest, TheFormHasNoOpenEnumeration) {
     struct Fall {

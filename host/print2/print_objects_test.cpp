@@ -2,7 +2,9 @@
 
 #include "print2/base_object.h"
 #include "print2/data_field.h"
+#include "print2/format_conditional_assignment_predicate.h"
 #include "print2/format_state.h"
+#include "print2/iterator_attendant.h"
 #include "print2/object_allocator.h"
 #include "print2/print_util.h"
 #include "print2/simply_typed_map.h"
@@ -139,6 +141,31 @@ TEST(PrintUtilTest, SplitsAtEverySeparatorKeepingEmptyPieces) {
         EXPECT_EQ(fall.teile, teile) << fall.text;
     }
     EXPECT_EQ("WARN  [datei.cpp:12] Text", PrintUtil_getLogString("WARN ", "/a/b/datei.cpp", 12, "Text"));
+}
+
+class Immer : public formatting::finder::FormatConditionalAssignmentPredicate {
+public:
+    bool evaluate(FormatState*, void*) override { return true; }
+};
+
+TEST(ConfigComponentTest, ComponentsAndConditionsKeepACopyOfTheirTemplateVariables) {
+    SimplyTypedMap variablen;
+    variablen.setStringVariable("exportModus", "MAPPING");
+    variablen.setIntVariable("zahl", 2);
+    IteratorAttendant attendant;
+    attendant.setParameters(variablen);
+    Immer bedingung;
+    bedingung.setParameters(variablen);
+    variablen.setStringVariable("exportModus", "DURCHREICHEN");
+
+    std::string wert;
+    EXPECT_TRUE(attendant.getParameters().getStringVariable("exportModus", wert));
+    EXPECT_EQ("MAPPING", wert);
+    EXPECT_EQ(0, attendant.getParameters().getRefCount());
+    EXPECT_TRUE(bedingung.getParameter("exportModus", wert));
+    EXPECT_EQ("MAPPING", wert);
+    EXPECT_FALSE(bedingung.getParameter("zahl", wert));
+    EXPECT_FALSE(bedingung.getParameter("fehlt", wert));
 }
 
 }  // namespace

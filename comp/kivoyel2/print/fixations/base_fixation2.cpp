@@ -13,6 +13,7 @@
 #include "print2/print_exception.h"
 #include "print2/print_util.h"
 #include "util/kivo_date.h"
+#include "util/kivo_version.h"
 #include "util/string_utils.h"
 #include "util/text_conversions.h"
 
@@ -23,9 +24,6 @@ using kivo::plugin2::iface::ILogger;
 using kivo::util::formatString;
 
 namespace {
-
-// The product version of the plug-in, printed in the footer with points.
-constexpr const char* PRODUKTVERSION = "21, 3, 4, 0";
 
 enum class Stufe { Fatal, Error, Warn, Info, Debug };
 
@@ -493,7 +491,7 @@ void BaseFixation2::exportFusszeile(IPrintDaten* printDaten, Globals& /*globals*
         exports->setStringVariable(v::FUSSTEXT, transferHeader->getFusstext());
     }
     exports->setStringVariable(v::PROGRAMMVERSION,
-                               parameter(params, v::PRAEFIX_PROGRAMMVERSION) + formatiereZahl(PRODUKTVERSION));
+                               parameter(params, v::PRAEFIX_PROGRAMMVERSION) + formatiereZahl(kivo::util::createProductVersion()->toString()));
 }
 
 void BaseFixation2::setupClientMode(Globals& /*globals*/) { Trace trace("BaseFixation2::setupClientMode"); }

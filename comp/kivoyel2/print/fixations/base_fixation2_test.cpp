@@ -339,5 +339,21 @@ TEST_F(BaseFixation2Test, DebugVariablesOnlyInDebugModeAndOnlyFromTheFirstNumber
     EXPECT_TRUE(ohneErstes->getEintraege().empty());
 }
 
+TEST_F(BaseFixation2Test, TracedOperationsWriteEntryAndExitOnlyAtDebugLevel) {
+    provider.steuernummern["1"] = "1";
+    fixation.exportSteuernummer(&provider, "1", params.get(), exports.get(), "v");
+    fixation.exportHashcode("h", exports.get());
+    std::vector<std::string> traces;
+    for (const auto& zeile : logger.zeilen) {
+        traces.push_back(zeile.operation + " " + zeile.text);
+    }
+    EXPECT_THAT(traces, ElementsAre("enter BaseFixation2::exportSteuernummer", "leave BaseFixation2::exportSteuernummer"));
+
+    testing::RecordingLogger ohneDebug(false);
+    ScopedPrintLogger leise(&ohneDebug);
+    fixation.exportSteuernummer(&provider, "1", params.get(), exports.get(), "v");
+    EXPECT_TRUE(ohneDebug.zeilen.empty());
+}
+
 }  // namespace
 }  // namespace kivo::print2::businesslogic

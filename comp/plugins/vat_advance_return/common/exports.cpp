@@ -7,6 +7,7 @@
 #include "kivoyel2/processing_info_service.h"
 #include "kivoyel2/select_list_service.h"
 #include "plugin2/iface/plugin_exports.h"
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
 #include "plugins/vat_advance_return/common/plugin_identitaet.h"
 #include "plugins/vat_advance_return/common/registrierung.h"
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
@@ -37,8 +38,9 @@ bool kivo_plugin2_initialize(IPluginHost* host) {
 
 IPalvexDataProcessingService* kivo_plugin_get_dataprocessing_service_ustva(ILogger* logger, IHandle* handle) {
     return anDerGrenze<IPalvexDataProcessingService*>(logger, nullptr, [&] {
-        // The page template is not embedded yet.
-        return new kivo::ustva::UStVADataProcessingService(kivo::ustva::getValidatorInstanz(), nullptr, 0,
+        return new kivo::ustva::UStVADataProcessingService(kivo::ustva::getValidatorInstanz(),
+                                                           kivo::ustva::DRUCKVORLAGE_BLOCK,
+                                                           kivo::ustva::DRUCKVORLAGE_BLOCK_LAENGE,
                                                            &kivo::ustva::druckvorlagenbeschreibung(), logger,
                                                            handle);
     });

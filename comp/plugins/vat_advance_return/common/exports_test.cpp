@@ -13,6 +13,7 @@
 #include "kivoyel2/testing/einfacher_kontext.h"
 #include "plugin2/iface/einstellungen.h"
 #include "plugin2/iface/factory.h"
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
 #include "plugins/vat_advance_return/common/registrierung.h"
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 #include "rules/engine/run/zr_validator.h"
@@ -60,6 +61,9 @@ TEST(ExportsTest, AFactoryWorksBeforeInitialisation) {
     ASSERT_NE(ustva, nullptr);
     EXPECT_NE(ustva->getValidator(), nullptr);
     EXPECT_EQ(ustva->getDruckvorlagenbeschreibung()->dateiname, "2014_UStVA.xml");
+    EXPECT_EQ(ustva->getDruckvorlagenbeschreibung()->unkomprimierteGroesse, DRUCKVORLAGE_GROESSE);
+    EXPECT_EQ(ustva->getDruckvorlage(), DRUCKVORLAGE_BLOCK);
+    EXPECT_EQ(ustva->getDruckvorlagenLaenge(), DRUCKVORLAGE_BLOCK_LAENGE);
 }
 
 TEST(RegistrierungTest, VersionsThenThreeServicesWithTheirRecords) {
@@ -189,9 +193,8 @@ TEST(DataProcessingServiceTest, GenericOperations) {
     EXPECT_EQ(dienst->optionalOperation1(nullptr, nullptr, nullptr), 610001018);
     EXPECT_EQ(dienst->optionalOperation2(nullptr, &lebende), 610001018);
     std::string ergebnis = "unberuehrt";
-    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001018);
+    EXPECT_EQ(dienst->bearbeiteVorgang(nullptr, nullptr, nullptr, nullptr, ergebnis), 610001017);
     EXPECT_EQ(ergebnis, "unberuehrt");
-    EXPECT_EQ(dienst->drucke(nullptr, nullptr, nullptr, 0), 610001018);
     dienst.reset();
     EXPECT_EQ(lebende, 0);
     EXPECT_TRUE(logger.aufrufe.empty());
@@ -274,6 +277,12 @@ TEST(DataProcessingServiceTest, NoExceptionLeavesReadNutzdaten) {
         EXPECT_EQ(fall.first->texte("error"), std::vector<std::string>({fall.second}));
         EXPECT_EQ(kontext2.nutzdaten, nullptr);
     }
+
+    // A host that hands over no context gets the reading failure too.
+    AufzeichnenderHostLogger logger;
+    UStVADataProcessingService ohneKontext(nullptr, nullptr, 0, nullptr, &logger, nullptr);
+    EXPECT_EQ(ohneKontext.readNutzdaten(nullptr, 0, 0), 610301006);
+    EXPECT_EQ(logger.texte("error"), std::vector<std::string>({"FEHLER: Kein Verarbeitungskontext \xFC" "bergeben"}));
 
     // A logger that throws on every call cannot even take the line.
     struct Kaputt : AufzeichnenderHostLogger {

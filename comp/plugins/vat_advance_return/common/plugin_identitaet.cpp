@@ -1,5 +1,7 @@
 #include "plugins/vat_advance_return/common/plugin_identitaet.h"
 
+#include "plugins/vat_advance_return/common/druckvorlage_block.h"
+
 namespace kivo::ustva {
 
 const char* const PLUGIN_NAME = "UStVA_2014";
@@ -43,10 +45,9 @@ const char* const EIGENSCHAFTS_SCHLUESSEL[ANZAHL_EIGENSCHAFTS_SCHLUESSEL] = {
 };
 
 const kivo::yel2::Druckvorlagenbeschreibung& druckvorlagenbeschreibung() {
-    // The page template is not embedded yet: its size stays 0 until the build
-    // supplies the template.
-    static const kivo::yel2::Druckvorlagenbeschreibung beschreibung{"1.2.2.6.1", "UStVA", "2014", "2014_UStVA.xml",
-                                                                   0};
+    // The size is the one the build recorded when it packed the template.
+    static const kivo::yel2::Druckvorlagenbeschreibung beschreibung{"1.2.2.6.1", "UStVA", "2014",
+                                                                   DRUCKVORLAGE_DATEINAME, DRUCKVORLAGE_GROESSE};
     return beschreibung;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kivoyel2/print/print_utils.h"
 #include "plugin2/iface/plugin_exports.h"
 #include "plugin2/iface/plugin_host.h"
 #include "plugins/vat_advance_return/common/plugin_identitaet.h"
@@ -27,8 +28,8 @@ void registriere(IPluginHost& host, palvexrules_21_0::IZRValidator& validator) {
     host.registerService(SERVICE_TYP_SELECT_LIST, FACTORY_SELECT_LIST, PLUGIN_NAME, satz.str());
     host.registerService(SERVICE_TYP_PROCESSING_INFO, FACTORY_PROCESSING_INFO, PLUGIN_NAME, satz.str());
 
-    const kivo::yel2::Druckvorlagenbeschreibung& vorlage = druckvorlagenbeschreibung();
-    satz.addBereich(EIGENSCHAFTS_SCHLUESSEL[DRUCKVORLAGE_INFORMATION], vorlage.dateiname + "*" + vorlage.label);
+    satz.addBereich(EIGENSCHAFTS_SCHLUESSEL[DRUCKVORLAGE_INFORMATION],
+                    kivo::yel2::PrintUtils::getDruckvorlageInformation(druckvorlagenbeschreibung()));
     host.registerService(SERVICE_TYP_DATA_PROCESSING, FACTORY_DATA_PROCESSING, PLUGIN_NAME, satz.str());
 }
 

@@ -30,12 +30,15 @@ public:
     int optionalOperation1(kivo::plugin2::iface::IProcessingContext* kontext, void* argument1,
                            void* argument2) override;
     int optionalOperation2(kivo::plugin2::iface::IProcessingContext* kontext, void* argument) override;
-    // Not offered yet: 610001018, the result text left as it was.
+    // Runs the check pipeline over the blocks read before; on 0 or 610001002
+    // writes the result document into ergebnis. Any other code, and 610001032
+    // for a failure inside, leaves ergebnis as passed.
     int bearbeiteVorgang(kivo::plugin2::iface::IProcessingContext* kontext,
                          kivo::plugin2::iface::IDefinitionProvider* definitionen,
                          kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
                          kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis) override;
-    // Not offered yet: 610001018.
+    // One PDF per block read before, through the engine; 610001001 when an
+    // exception leaves the print.
     int drucke(kivo::plugin2::iface::IProcessingContext* kontext,
                kivo::plugin2::iface::IDefinitionProvider* definitionen, kivo::print2::PrintEngine* engine,
                int weitergabe) override;
@@ -46,6 +49,11 @@ public:
     const kivo::yel2::Druckvorlagenbeschreibung* getDruckvorlagenbeschreibung() const;
 
 private:
+    int pruefeVorgang(kivo::plugin2::iface::IProcessingContext* kontext,
+                      kivo::plugin2::iface::IDefinitionProvider* definitionen,
+                      kivo::plugin2::iface::IErrorTextProvider* fehlertexte,
+                      kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis);
+
     palvexrules_21_0::IZRValidator* validator;
     const unsigned char* druckvorlage;
     std::uint32_t druckvorlagenLaenge;

@@ -67,8 +67,8 @@ FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlag
 FeldMusterVorlage::FeldMusterVorlage(std::vector<std::string> teile)
     : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {
     if (ebenen.istFest() && !ebenen.brauchtKombination()) {
-        const std::vector<int> werte = ebenen.festeWerte({});
-        festesFeld.emplace(name, werte, werte.empty());
+        festeWerte = ebenen.festeWerte({});
+        festesFeld.emplace(name, festeWerte, festeWerte.empty());
     }
 }
 
@@ -219,7 +219,8 @@ const FeldMuster& BereichsFeldIterator::feld(std::size_t feldPosition) {
 }
 
 void BereichsFeldIterator::baueFeldIteratoren() {
-    feldIteratoren.clear();
+    feldIteratorAktuell.reset();
+    festesFeldGeliefert = false;
     position = 0;
     if (!bereichZustand.isGueltig()) {
         gueltig = false;
@@ -229,7 +230,7 @@ void BereichsFeldIterator::baueFeldIteratoren() {
 }
 
 FeldMusterIterator& BereichsFeldIterator::feldIterator() {
-    if (feldIteratoren.size() <= position) {
+    if (!feldIteratorAktuell) {
         // The field's positions of the container take the container's values.
         const FeldMuster& muster = feld(position);
         std::vector<int> von = muster.getUntergrenzen();
@@ -237,19 +238,44 @@ FeldMusterIterator& BereichsFeldIterator::feldIterator() {
         for (std::size_t ebene = 0; ebene < container.size() && ebene < von.size(); ++ebene) {
             von[ebene] = bis[ebene] = container[ebene];
         }
-        feldIteratoren.emplace_back(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
+        feldIteratorAktuell.emplace(muster.getName(), IndexIteratorZustand(std::move(von), std::move(bis)));
     }
-    return feldIteratoren[position];
+    return *feldIteratorAktuell;
+}
+
+const IdentifierImpl* BereichsFeldIterator::festesFeldImBereich() const {
+    // Only a field resolved on demand is still its template; narrowing never
+    // moves a fixed level, so the template's occurrence is the pattern's.
+    const FeldMusterVorlage* vorlage = vorlagen[position];
+    if (vorlage == nullptr || vorlage->getFestesFeld() == nullptr) {
+        return nullptr;
+    }
+    const std::vector<int>& werte = vorlage->getFesteWerte();
+    for (std::size_t ebene = 0; ebene < container.size() && ebene < werte.size(); ++ebene) {
+        if (werte[ebene] != container[ebene]) {
+            return nullptr;
+        }
+    }
+    return vorlage->getFestesFeld();
 }
 
 IdentifierImpl BereichsFeldIterator::naechstesFeld() {
     while (gueltig) {
         while (position < felder.size()) {
-            FeldMusterIterator& iterator = feldIterator();
-            if (iterator.isGueltig()) {
-                return iterator.naechstesFeld();
+            if (const IdentifierImpl* fest = festesFeldImBereich()) {
+                if (!festesFeldGeliefert) {
+                    festesFeldGeliefert = true;
+                    return *fest;
+                }
+            } else {
+                FeldMusterIterator& iterator = feldIterator();
+                if (iterator.isGueltig()) {
+                    return iterator.naechstesFeld();
+                }
             }
             ++position;
+            feldIteratorAktuell.reset();
+            festesFeldGeliefert = false;
         }
         naechsterBereich();
     }

@@ -34,6 +34,9 @@ public:
     // value from the combination; null for any other text. Resolved against
     // a non-empty combination, the pattern walks exactly this occurrence.
     const IdentifierImpl* getFestesFeld() const { return festesFeld ? &*festesFeld : nullptr; }
+    // Its USB and indices in one list, as a combination gives them; empty
+    // without a fixed occurrence.
+    const std::vector<int>& getFesteWerte() const { return festeWerte; }
 
 private:
     FeldMusterVorlage(std::vector<std::string> teile);
@@ -41,6 +44,7 @@ private:
     std::string name;
     IndexBereichVorlage ebenen;
     std::optional<IdentifierImpl> festesFeld;
+    std::vector<int> festeWerte;
 };
 
 // A list of occurrence texts joined by ",", read once; an empty text is an
@@ -138,6 +142,10 @@ private:
     // built when the walk reaches the field: a walk often stops at its first
     // filled field.
     FeldMusterIterator& feldIterator();
+    // The one occurrence of the current field when its text is fixed and
+    // agrees with the container occurrence: the walk of that field is just
+    // this occurrence, so no walk is built. Null otherwise.
+    const IdentifierImpl* festesFeldImBereich() const;
     static bool ebeneOffenLassen(const std::vector<bool>* relevanzEbenen, std::size_t position);
 
     // The field at the position, resolved and narrowed as begrenze did with
@@ -159,7 +167,10 @@ private:
     std::vector<std::optional<FeldMuster>> felder;
     std::vector<Begrenzung> begrenzungen;
     std::vector<int> container;
-    std::vector<FeldMusterIterator> feldIteratoren;
+    // The walk of the field at `position`, once built; or, for a fixed field,
+    // whether its occurrence has been handed out.
+    std::optional<FeldMusterIterator> feldIteratorAktuell;
+    bool festesFeldGeliefert = false;
     std::size_t position = 0;
     bool gueltig = true;
 };
