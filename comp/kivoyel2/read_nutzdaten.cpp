@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -143,6 +144,9 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     FunktionsTrace trace(logger);
     trace.beginne("kivo::yel2::readNutzdaten");
 
+    if (kontext == nullptr) {
+        throw std::invalid_argument("Kein Verarbeitungskontext \xFC" "bergeben");
+    }
     const XPathQuery wurzel = baueAbfragen();
     meldung(logger, "Lese DatenTeil...");
 

@@ -13,7 +13,8 @@ namespace kivo::yel2 {
 
 // 0 when every block was read and the list is stored; otherwise 610301006,
 // 610301252, 610301109 or 610001001 with an error line (the logger may be
-// null). Out-of-memory and texts that cannot be decoded leave as exceptions.
+// null). Out-of-memory, texts that cannot be decoded and a null context
+// (std::invalid_argument) leave as exceptions.
 int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, kivo::plugin2::iface::ILogger* logger);
 
 }  // namespace kivo::yel2

@@ -1,6 +1,9 @@
 #include "kivohost/befehle.h"
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
 #include <list>
 
 #include "kivohost/aufruf.h"
@@ -11,6 +14,7 @@
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/processing_context.h"
+#include "print2/print_engine.h"
 
 namespace kivo::kivohost {
 
@@ -103,6 +107,49 @@ int selectList(Sitzung& sitzung, const Aufruf& aufruf) {
     return sitzung.ausCode(code);
 }
 
+// The folder the PDFs go into: --out DIR, else the current one. It must be an
+// existing folder we may write into.
+bool ausgabeOrdner(const Aufruf& aufruf, std::string& ordner, std::string& fehler) {
+    const auto option = aufruf.befehlsOptionen.find("--out");
+    ordner = option != aufruf.befehlsOptionen.end() ? option->second : std::string(".");
+    std::error_code egal;
+    if (ordner.empty() || !std::filesystem::is_directory(ordner, egal)) {
+        fehler = "kein Ordner f\xFC" "r --out: " + ordner;
+        return false;
+    }
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0) {
+        fehler = "in den Ordner f\xFC" "r --out kann nicht geschrieben werden: " + ordner;
+        return false;
+    }
+    return true;
+}
+
+int print(Sitzung& sitzung, const Aufruf& aufruf) {
+    std::string ordner;
+    std::string fehler;
+    if (!ausgabeOrdner(aufruf, ordner, fehler)) {
+        sitzung.fehler() << "kivohost: " << fehler << '\n';
+        return EXIT_AUFRUF;
+    }
+    kivo::plugin2::standin::HostKonfiguration konfiguration = sitzung.konfiguration();
+    if (konfiguration.druckModus == 1) {
+        konfiguration.transfer.vorschau = true;
+    }
+    // Context, engine (with the print objects the plug-in registered) and
+    // service all go before the session unloads the module.
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), konfiguration);
+    kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
+    kivo::print2::PrintEngine engine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
+                                     kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);
+    const auto dienst = sitzung.dataProcessingService();
+    int code = dienst->readNutzdaten(&kontext, 0, 0);
+    if (code == 0) code = dienst->drucke(&kontext, &definitionen, &engine, 0);
+    for (const auto& pdf : engine.getErzeugtePdfs()) {
+        sitzung.aus() << (std::filesystem::path(ordner) / pdf.dateiname).string() << '\n';
+    }
+    return sitzung.ausCode(code);
+}
+
 const BefehlsOption UTF8 = {"--utf8", nullptr, "prints the document converted to UTF-8 and declared so"};
 
 }  // namespace
@@ -121,6 +168,10 @@ const std::vector<Befehl>& befehle() {
         {"check", "FILE", 1, 1, true,
          "checks a submission and prints the result document (nothing for a failure code)",
          "kivohost check samples/ustva_2014_januar.xml", {UTF8}, &check},
+        {"print", "FILE", 1, 1, true,
+         "prints each block of a submission into a PDF and lists the files written",
+         "kivohost print samples/ustva_2014_januar.xml --out /tmp",
+         {{"--out", "DIR", "the folder the PDFs go into (default: the current folder)"}}, &print},
         {"select-list", "[FIELD]", 0, 1, false,
          "prints the value lists of the form's open enumeration fields, or of one field",
          "kivohost select-list Zeitraum", {UTF8}, &selectList},

@@ -61,6 +61,9 @@ public:
 private:
     int erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const std::string& vorlage);
     void logFehler(const std::string& text) const;
+    // The name, or with "_2", "_3", ... before ".pdf" when this engine
+    // already wrote a file of that name.
+    std::string eindeutigerName(const std::string& name) const;
 
     kivo::plugin2::iface::ILogger* logger;
     int druckmodus;

@@ -74,6 +74,8 @@ std::vector<Variable> variablen(const DOMElement& element) {
 
 }  // namespace
 
+std::vector<Variable> variablenVon(const DOMElement& element) { return variablen(element); }
+
 std::string alsIso885915(const XMLCh* text) {
     std::string ergebnis;
     if (text == nullptr) {
@@ -164,9 +166,14 @@ void VorlagenDokument::lese(const DOMElement& wurzel) {
     if (elementName(wurzel) != "kivoprint") {
         throw DruckFehler(DRUCK_VORLAGE_UNLESBAR, "Druckvorlage ohne Wurzelelement kivoprint");
     }
+    veranlagungszeitraum = attribut(wurzel, "zr-veranlagungszeitraum");
     for (const DOMElement* kind : kindElemente(wurzel)) {
         const std::string name = elementName(*kind);
-        if (name == "registrierklasse") {
+        if (name == "laufdaten" && laufdaten == nullptr) {
+            laufdaten = kind;
+        } else if (name == "konfigurationen" && konfigurationen == nullptr) {
+            konfigurationen = kind;
+        } else if (name == "registrierklasse") {
             renderer[attribut(*kind, "elementname")] = attribut(*kind, "klassenname");
         } else if (name == "fixierungen" && istTyp(*kind, "PDF")) {
             leseFixierungen(*kind);

@@ -35,6 +35,9 @@ struct Variable {
     std::string wert;
 };
 
+// The variable children (varname, varstringwert) of an element, in order.
+std::vector<Variable> variablenVon(const xercesc::DOMElement& element);
+
 struct Fixierung {
     std::string klasse;
     std::list<std::string> exportVariablen;
@@ -57,6 +60,11 @@ public:
     const std::vector<std::string>& getAusgaben() const { return ausgaben; }
     // The template of that name in the formatvorlagen, or null.
     const xercesc::DOMElement* findeVorlage(const std::string& name) const;
+    // The run data (laufdaten) and the configurations (konfigurationen), or null.
+    const xercesc::DOMElement* getLaufdaten() const { return laufdaten; }
+    const xercesc::DOMElement* getKonfigurationen() const { return konfigurationen; }
+    // The root's zr-veranlagungszeitraum.
+    const std::string& getVeranlagungszeitraum() const { return veranlagungszeitraum; }
 
 private:
     void lese(const xercesc::DOMElement& wurzel);
@@ -73,6 +81,9 @@ private:
     std::vector<Variable> globaleVariablen;
     std::vector<std::string> ausgaben;
     std::map<std::string, const xercesc::DOMElement*> vorlagen;
+    const xercesc::DOMElement* laufdaten = nullptr;
+    const xercesc::DOMElement* konfigurationen = nullptr;
+    std::string veranlagungszeitraum;
 };
 
 }  // namespace kivo::print2::intern

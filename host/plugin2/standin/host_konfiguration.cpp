@@ -212,6 +212,12 @@ void HostKonfiguration::anwenden(const Eintrag& e) {
         for (const std::string& kuerzel : liste(e.wert)) {
             if (!kuerzel.empty()) laenderkuerzel.insert(kuerzel);
         }
+    } else if (k == "druck.modus") {
+        if (e.wert != "1" && e.wert != "2" && e.wert != "3") fehler(e, "erwartet 1, 2 oder 3: " + e.wert);
+        druckModus = e.wert[0] - '0';
+    } else if (k == "kivo.betriebsmodus") {
+        if (e.wert != "1" && e.wert != "2") fehler(e, "erwartet 1 oder 2: " + e.wert);
+        betriebsmodus = e.wert;
     } else if (k == "log.stufe") {
         static const std::map<std::string, LogStufe> stufen{{"debug", LogStufe::DEBUG}, {"info", LogStufe::INFO},
                                                             {"warn", LogStufe::WARN},   {"error", LogStufe::ERROR},

@@ -77,6 +77,11 @@ public:
     std::map<int, std::string> fehlertexte;
     std::set<std::string> laenderkuerzel;
     LogStufe logStufe = LogStufe::INFO;
+    // The print engine's print mode ("druck.modus"): 1 preview, 2 live, 3 debug.
+    int druckModus = 1;
+    // The host's operating mode the print engine passes on ("kivo.betriebsmodus"):
+    // "1" server, "2" client.
+    std::string betriebsmodus = "2";
 
     bool istFinanzamtBekannt(int nummer) const;
     // The data of a state; a state given "gleich" another takes that one's.

@@ -389,6 +389,9 @@ TEST_F(DruckvorlageDokument, ChoosesTheHintByThePluginsCondition) {
     const auto texte = descendants(alle.at(attr(alternativen[0], "vorlageRef")));
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(attr(texte[0], "text"), "${k_nichtFA_hinweis}");
+    // Grey and across the page.
+    EXPECT_GT(std::stod(attr(texte[0], "grau")), 0.0);
+    EXPECT_NE(std::stod(attr(texte[0], "winkel")), 0.0);
 }
 
 TEST_F(DruckvorlageDokument, PrintsOrTestsEveryVariableTheFixationSetsForIt) {

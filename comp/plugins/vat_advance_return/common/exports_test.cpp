@@ -278,6 +278,12 @@ TEST(DataProcessingServiceTest, NoExceptionLeavesReadNutzdaten) {
         EXPECT_EQ(kontext2.nutzdaten, nullptr);
     }
 
+    // A host that hands over no context gets the reading failure too.
+    AufzeichnenderHostLogger logger;
+    UStVADataProcessingService ohneKontext(nullptr, nullptr, 0, nullptr, &logger, nullptr);
+    EXPECT_EQ(ohneKontext.readNutzdaten(nullptr, 0, 0), 610301006);
+    EXPECT_EQ(logger.texte("error"), std::vector<std::string>({"FEHLER: Kein Verarbeitungskontext \xFC" "bergeben"}));
+
     // A logger that throws on every call cannot even take the line.
     struct Kaputt : AufzeichnenderHostLogger {
         void report(const std::string&, int, const std::string&, int) override { throw 1; }

@@ -3,6 +3,9 @@
 #include <memory>
 
 #include "kivoyel2/an_der_grenze.h"
+#include "kivoyel2/print/expressions/bedingung_nicht_fuer_fa_bestimmt.h"
+#include "kivoyel2/print/iterators/basic_iterator_attendant.h"
+#include "kivoyel2/print/iterators/property_publisher_attendant.h"
 #include "kivoyel2/print/print_utils.h"
 #include "kivoyel2/read_nutzdaten.h"
 #include "kivoyel2/result_codes.h"
@@ -38,6 +41,9 @@ kivo::print2::ObjectAllocator* neu() {
 
 const DruckKlasse DRUCK_KLASSEN[] = {
     {"AllocatorUStVAVorbereitung", &neu<AllocatorUStVAVorbereitung>},
+    {"AllocatorBasicIteratorAttendant", &neu<kivo::print2::AllocatorBasicIteratorAttendant>},
+    {"AllocatorPropertyPublisherAttendant", &neu<kivo::print2::AllocatorPropertyPublisherAttendant>},
+    {"AllocatorBedingung_nichtFuerFABestimmt", &neu<kivo::print2::AllocatorBedingung_nichtFuerFABestimmt>},
 };
 }  // namespace
 

@@ -21,7 +21,9 @@ namespace {
 using kivo::yel2::testing::AufzeichnendeEngine;
 using kivo::yel2::testing::AufzeichnenderHostLogger;
 
-const char* const DRUCK_KLASSEN[] = {"AllocatorUStVAVorbereitung"};
+const char* const DRUCK_KLASSEN[] = {"AllocatorUStVAVorbereitung", "AllocatorBasicIteratorAttendant",
+                                     "AllocatorPropertyPublisherAttendant",
+                                     "AllocatorBedingung_nichtFuerFABestimmt"};
 
 struct Druckauftrag {
     kivo::yel2::testing::ProcessingContextDouble kontext;

@@ -11,8 +11,9 @@
 
 namespace palvexrules_21_0 {
 
-// The calling thread's reusable match state. Its groups stay valid until the
-// thread's next match through this state, so read them before matching again.
+// The calling thread's reusable match state. Its groups point into the
+// matched text and stay valid until the thread's next match through this
+// state, so read them while the text lives and before matching again.
 inline boost::xpressive::smatch& wiederverwendeterTreffer() {
     thread_local boost::xpressive::smatch treffer;
     return treffer;

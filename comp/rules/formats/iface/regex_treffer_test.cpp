@@ -79,11 +79,15 @@ TEST(WiederverwendeterTreffer, ChecksOnSeveralThreadsAtOnceAnswerAsOnOneThread) 
 }
 
 TEST(WiederverwendeterTreffer, AMatchLeavesNoGroupsForTheNextText) {
+    // The groups point into the matched text, so the texts outlive the reads.
     const boost::xpressive::sregex muster = boost::xpressive::sregex::compile("([A-Z]+)([0-9]*)");
-    EXPECT_TRUE(passtGanz("AB12", muster));
+    const std::string mitZiffern = "AB12";
+    const std::string klein = "ab12";
+    const std::string ohneZiffern = "CD";
+    EXPECT_TRUE(passtGanz(mitZiffern, muster));
     EXPECT_EQ(wiederverwendeterTreffer()[2].str(), "12");
-    EXPECT_FALSE(passtGanz("ab12", muster));
-    EXPECT_TRUE(passtGanz("CD", muster));
+    EXPECT_FALSE(passtGanz(klein, muster));
+    EXPECT_TRUE(passtGanz(ohneZiffern, muster));
     EXPECT_EQ(wiederverwendeterTreffer()[1].str(), "CD");
     EXPECT_EQ(wiederverwendeterTreffer()[2].str(), "");
 }
