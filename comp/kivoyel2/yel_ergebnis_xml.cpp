@@ -70,6 +70,44 @@ xercesc::SecurityManager& expansionsGrenze() {
     return manager;
 }
 
+// Deeper than this, the caller's document is refused, as by the other
+// readers: the pretty-printer indents every level, so a deeply nested text
+// would grow with the square of its depth when written back.
+const std::size_t maxTiefe = 1000;
+
+bool istElement(const xercesc::DOMNode* knoten) {
+    return knoten->getNodeType() == xercesc::DOMNode::ELEMENT_NODE;
+}
+
+// Walks the tree without recursion; tiefe counts the elements on the path
+// from the root to the current node, both included.
+bool zuTief(const xercesc::DOMDocument& dokument) {
+    const xercesc::DOMNode* const wurzel = dokument.getDocumentElement();
+    if (wurzel == nullptr) {
+        return false;
+    }
+    const xercesc::DOMNode* knoten = wurzel;
+    std::size_t tiefe = 1;
+    for (;;) {
+        if (knoten->getFirstChild() != nullptr) {
+            knoten = knoten->getFirstChild();
+        } else {
+            while (knoten != wurzel && knoten->getNextSibling() == nullptr) {
+                tiefe -= istElement(knoten) ? 1 : 0;
+                knoten = knoten->getParentNode();
+            }
+            if (knoten == wurzel) {
+                return false;
+            }
+            tiefe -= istElement(knoten) ? 1 : 0;
+            knoten = knoten->getNextSibling();
+        }
+        if (istElement(knoten) && ++tiefe > maxTiefe) {
+            return true;
+        }
+    }
+}
+
 std::string meldungVon(const xercesc::DOMException& fehler) {
     return util::xml::transcodeToString(fehler.getMessage(), true);
 }
@@ -143,7 +181,11 @@ std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> erzeugeParser(xercesc::DOM
     xercesc::DOMConfiguration& konfiguration = *parser->getDomConfig();
     setzeWennMoeglich(konfiguration, XMLUni::fgDOMNamespaces, true);
     // The caller's text is read on its own: no external DTD is loaded, no
-    // external entity resolved, and entity expansion is limited.
+    // external entity resolved, and entity expansion is limited. A result
+    // document has no document type, and one is refused: every reference to
+    // an internal entity gets its own copy of the entity's nodes, so a short
+    // text could take gigabytes even within the expansion limit.
+    setzeWennMoeglich(konfiguration, XMLUni::fgDOMDisallowDoctype, true);
     setzeWennMoeglich(konfiguration, XMLUni::fgXercesLoadExternalDTD, false);
     setzeWennMoeglich(konfiguration, XMLUni::fgXercesDisableDefaultEntityResolution, true);
     konfiguration.setParameter(XMLUni::fgXercesSecurityManager, static_cast<const void*>(&expansionsGrenze()));
@@ -219,6 +261,10 @@ xercesc::DOMDocument* YelErgebnis::parseErgebnisXml(xercesc::DOMLSParser& parser
     }
     if (handler.hatFehler()) {
         throw XmlError(std::string(parseFehler) + ": " + handler.getMeldung());
+    }
+    if (dokument != nullptr && zuTief(*dokument)) {
+        throw XmlError(std::string(parseFehler) + ": Die XML-Daten sind tiefer als " + std::to_string(maxTiefe) +
+                       " Ebenen verschachtelt.");
     }
     return dokument;
 }

@@ -340,6 +340,45 @@ TEST_F(ErgebnisXmlTest, ADocumentTheCharsetCannotWriteIsAnXmlError) {
     EXPECT_EQ(xml, fremd);
 }
 
+// The root and below it a chain of elements, ebenen levels in all.
+std::string verschachtelt(std::size_t ebenen) {
+    std::string xml = "<KivoBearbeiteVorgang>";
+    for (std::size_t i = 1; i < ebenen; ++i) {
+        xml += "<a>";
+    }
+    for (std::size_t i = 1; i < ebenen; ++i) {
+        xml += "</a>";
+    }
+    return xml + "</KivoBearbeiteVorgang>";
+}
+
+TEST_F(ErgebnisXmlTest, ACallerDocumentNestedDeeperThan1000ElementsIsRefused) {
+    std::string xml = verschachtelt(1000);
+    ergebnis.schreibeErgebnisXml(xml, true);
+    EXPECT_EQ(liesZurueck(xml).kindNamen(), std::vector<std::string>{"a"});
+    // Depth is per path: many shallow siblings with text and comments between them are fine.
+    std::string breit = "<KivoBearbeiteVorgang>";
+    for (int i = 0; i < 1500; ++i) {
+        breit += "<a>x<b><!--c--></b>y</a>z";
+    }
+    xml = breit + "</KivoBearbeiteVorgang>";
+    ergebnis.schreibeErgebnisXml(xml, true);
+    EXPECT_EQ(liesZurueck(xml).kinder.size(), 1500u);
+    // Written back pretty-printed, such a text would grow with the square of its depth.
+    for (std::size_t ebenen : {1001, 20000}) {
+        const std::string tief = verschachtelt(ebenen);
+        xml = tief;
+        try {
+            ergebnis.schreibeErgebnisXml(xml, true);
+            ADD_FAILURE() << "no exception for " << ebenen;
+        } catch (const YelErgebnis::XmlError& fehler) {
+            EXPECT_STREQ(fehler.what(), "Fehler beim Parsen des Fehlerrueckgabe-XMLs: Die XML-Daten sind tiefer als "
+                                        "1000 Ebenen verschachtelt.");
+        }
+        EXPECT_EQ(xml, tief);
+    }
+}
+
 TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     YelErgebnis ohneBlock(nullptr, nullptr, nullptr, nullptr);
     ohneBlock.addPluginFehler(80, "t");
@@ -355,12 +394,24 @@ TEST_F(ErgebnisXmlTest, ARecordWithoutBlockCannotBeWritten) {
     EXPECT_EQ(xml, "");
 }
 
-TEST_F(ErgebnisXmlTest, AnExternalDtdIsNotLoaded) {
-    // Loading it would fail: the file does not exist.
-    const std::string mitDtd =
-        "<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM \"file:///nicht/vorhanden/kivo.dtd\">"
-        "<KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>";
-    EXPECT_EQ(liesZurueck(geschrieben(ergebnis, mitDtd)).kindNamen(), std::vector<std::string>{"Erfolg"});
+TEST_F(ErgebnisXmlTest, ADocumentTypeIsRefusedWithoutLoadingIt) {
+    for (const std::string& mitDoctype : {
+             std::string("<?xml version=\"1.0\"?><!DOCTYPE KivoBearbeiteVorgang SYSTEM "
+                         "\"file:///nicht/vorhanden/kivo.dtd\"><KivoBearbeiteVorgang><Erfolg/></KivoBearbeiteVorgang>"),
+             // Each reference gets a copy of the entity: 90 KB of text would take more than a gigabyte.
+             "<!DOCTYPE KivoBearbeiteVorgang [<!ENTITY a \"" + std::string(30000, 'x') +
+                 "\">]><KivoBearbeiteVorgang>&a;&a;</KivoBearbeiteVorgang>",
+         }) {
+        std::string xml = mitDoctype;
+        try {
+            ergebnis.schreibeErgebnisXml(xml, true);
+            ADD_FAILURE() << "no exception";
+        } catch (const YelErgebnis::XmlError& fehler) {
+            EXPECT_EQ(std::string(fehler.what()).rfind("Fehler beim Parsen des Fehlerrueckgabe-XMLs: ", 0), 0u)
+                << fehler.what();
+        }
+        EXPECT_EQ(xml, mitDoctype);
+    }
 }
 
 TEST_F(ErgebnisXmlTest, ADocumentWrittenOnceCanBeExtendedAgain) {

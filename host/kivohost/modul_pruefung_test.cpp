@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kivohost/modul.h"
+#include "kivohost/sitzung.h"
 #include "plugin2/iface/factory.h"
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
@@ -380,6 +381,19 @@ TEST_F(Modulpruefung, ABrokenMethodOfTheHostIsAnInternalError) {
     const Antwort antwort = pruefe(probe());
     EXPECT_EQ(antwort.code, 610001032);
     EXPECT_NE(antwort.protokoll.find("nicht die erwartete L\xE4nge 12."), std::string::npos) << antwort.protokoll;
+}
+
+TEST_F(Modulpruefung, TheCheckCommandPrintsTheReturnedBytes) {
+    for (const std::string& anfrage : {probe(), geaendert({{"<Kz36>160.00</Kz36>", ""}})}) {
+        const std::string pfad = ::testing::TempDir() + "modul_pruefung_anfrage.xml";
+        std::ofstream(pfad, std::ios::binary) << anfrage;
+        std::ostringstream aus;
+        std::ostringstream fehler;
+        fuehreAus({"check", pfad}, aus, fehler);
+        const Antwort antwort = pruefe(anfrage);
+        EXPECT_FALSE(antwort.dokument.empty());
+        EXPECT_EQ(aus.str(), antwort.dokument);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "plugin2/iface/print_identifier.h"
 #include "plugins/vat_advance_return/common/testing/ustva_druck_block.h"
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
+#include "print2/data_set_service.h"
 
 namespace kivo::ustva {
 namespace {
@@ -60,6 +61,40 @@ TEST_F(UStVAPrintDatenTest, TheIteratorFromABoxRunsThroughTheFollowingFieldsToTh
         EXPECT_FALSE(daten.istFeldVorhanden(name)) << name;
     }
     EXPECT_TRUE(daten.istFeldVorhanden(VORANMELDUNG + "Zeitraum"));
+}
+
+TEST_F(UStVAPrintDatenTest, TheDataServiceHandsOutPayloadFieldsWithTheirMetaInformation) {
+    using kivo::print2::BaseIntrusivePtr;
+    using kivo::print2::DataField;
+    using kivo::print2::DataItemSetKivoData2;
+    const BaseIntrusivePtr<kivo::print2::DataSetServiceKivoDataImpl> service(
+        new kivo::print2::DataSetServiceKivoDataImpl(&daten));
+
+    BaseIntrusivePtr<DataField> feld;
+    ASSERT_TRUE(service->getFeld(VORANMELDUNG + "Kz81", feld));
+    EXPECT_EQ(VORANMELDUNG + "Kz81", feld->getKennung());
+    EXPECT_EQ("1000", feld->getWert());
+    ASSERT_TRUE(feld->hatKennzahl());
+    EXPECT_EQ("81", feld->getKennzahl());
+    ASSERT_TRUE(feld->hatSachbereich());
+    EXPECT_EQ("11", feld->getSachbereich());
+    EXPECT_EQ(daten.getFeldtyp(kivo::yel2::YELIdentifier(VORANMELDUNG + "Kz81", {1, 1, 1, 1})),
+              feld->getFeldformatTyp());
+    EXPECT_FALSE(feld->hatUntersachbereich());
+    const auto* mitItem = dynamic_cast<const kivo::print2::DataItemDataField*>(feld.get());
+    ASSERT_NE(nullptr, mitItem);
+    std::string wert;
+    EXPECT_TRUE(mitItem->getDataItem()->getPropertyWert(DataItemSetKivoData2::PROPERTY_KENNZAHL, wert));
+    EXPECT_EQ("81", wert);
+    EXPECT_TRUE(mitItem->getDataItem()->getPropertyWert(DataItemSetKivoData2::PROPERTY_LFDNR_VORDRUCK, wert));
+    EXPECT_EQ("1", wert);
+
+    ASSERT_TRUE(service->getFeld("/Anmeldungssteuern/DatenLieferant/Name", feld));
+    EXPECT_EQ("Lieferant GmbH", feld->getWert());
+    EXPECT_FALSE(feld->hatKennzahl());
+    EXPECT_FALSE(service->getFeld(VORANMELDUNG + "Kz66", feld));
+    EXPECT_FALSE(service->getFeld("KivoPrintDebugVariable.1", feld));
+    EXPECT_TRUE(logger.aufrufe.empty());
 }
 
 }  // namespace

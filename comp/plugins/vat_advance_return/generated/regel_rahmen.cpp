@@ -59,7 +59,9 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
         case Regelform::Laenge:
             return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
                    gilt(kontext.vergleicheZahl(UNGLEICH,
-                                               kontext.laenge(palvexrules_21_0::parseIdentifier(kombination, feld)),
+                                               kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
+                                                                  ? *gelesen.feldAnGrenzen
+                                                                  : palvexrules_21_0::parseIdentifier(kombination, feld)),
                                                RationalNumber("5"))) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
@@ -86,6 +88,11 @@ GeleseneRegel::GeleseneRegel(const RegelDefinition& regel)
       feldName(kivo_ustva_2014::feldName(regel.feldMuster)),
       grenzen(werteAusMuster(regel.feldMuster)),
       feld(palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster))) {
+    try {
+        feldAnGrenzen = palvexrules_21_0::parseIdentifier(grenzen, regel.feldMuster);
+    } catch (const std::exception&) {
+        // Read again where the rule is evaluated, which reports the fault.
+    }
     if (regel.partnerMuster != nullptr) {
         feldUndPartner =
             palvexrules_21_0::leseFeldMusterListe(std::string(regel.feldMuster) + "," + regel.partnerMuster);

@@ -3,6 +3,7 @@
 // to the context, walk its index range, evaluate its test chain and report a
 // violation; an evaluation failure becomes a report of its own.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct GeleseneRegel {
     std::vector<int> grenzen;
     palvexrules_21_0::FeldMusterListe feld;
     palvexrules_21_0::FeldMusterListe feldUndPartner;  // joint-entry rules only
+    // The tested field's occurrence at the rule's one combination, when its
+    // text reads without fault there; otherwise it is read at evaluation.
+    std::optional<palvexrules_21_0::IdentifierImpl> feldAnGrenzen;
 };
 
 void werteRegelAus(palvexrules_21_0::RegelKontext& kontext, const GeleseneRegel& regel);

@@ -443,10 +443,18 @@ TEST_F(NXMLReaderTest, ReadsInsideAReadAndOnOtherThreadsStayApart) {
     };
     std::vector<A> erstes;
     std::vector<A> zweites;
+    // Readers are made one at a time: starting and stopping the parser
+    // platform is not safe on two threads at once, and a thread's supply
+    // stops its share when the thread ends. So the threads read in turn, each
+    // with a supply of its own, and the main thread reads on after both.
     std::thread eins(liesOft, "X", &erstes);
-    std::thread zwei(liesOft, "Y", &zweites);
     eins.join();
+    std::thread zwei(liesOft, "Y", &zweites);
     zwei.join();
+    std::vector<A> drittes;
+    liesOft("Z", &drittes);
+    ASSERT_EQ(drittes.size(), 50u);
+    EXPECT_EQ(drittes[49], (A{"/R/Z", {1, 1}, "49"}));
     ASSERT_EQ(erstes.size(), 50u);
     ASSERT_EQ(zweites.size(), 50u);
     for (int i = 0; i < 50; ++i) {
