@@ -20,17 +20,17 @@ public:
 };
 
 // Owns its allocators. A name registered again replaces the allocator and
-// deletes the earlier one.
+// deletes the earlier one. A host may watch the registrations by deriving.
 class KIVOPRINT2_API AllocatorRegistry {
 public:
     AllocatorRegistry();
-    ~AllocatorRegistry();
+    virtual ~AllocatorRegistry();
     AllocatorRegistry(const AllocatorRegistry&) = delete;
     AllocatorRegistry& operator=(const AllocatorRegistry&) = delete;
 
     // Takes the allocator over; a null name or allocator is ignored (and a
     // given allocator deleted).
-    void registerAllocator(const char* name, ObjectAllocator* allocator);
+    virtual void registerAllocator(const char* name, ObjectAllocator* allocator);
     ObjectAllocator* findAllocator(const std::string& name) const;
     // Creates and initialises an object through the named allocator; empty
     // when the name is unknown or the allocator gives none.

@@ -455,7 +455,7 @@ int PrintEngine::erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const
 
     BaseIntrusivePtr<SimplyTypedMap> exportMap(new SimplyTypedMap());
     for (const intern::Fixierung& fixierung : dokument.getFixierungen()) {
-        const BaseIntrusivePtr<BaseObject> objekt = registry.createObject("Allocator" + fixierung.klasse);
+        const BaseIntrusivePtr<BaseObject> objekt = getAllocatorRegistry()->createObject("Allocator" + fixierung.klasse);
         if (!objekt) {
             throw DruckFehler(DRUCK_KLASSE_UNBEKANNT, "Keine Klasse " + fixierung.klasse + " registriert");
         }
@@ -477,7 +477,7 @@ int PrintEngine::erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const
 
     intern::HaruDokument pdf;
     const Variablenquelle variablen(*exportMap, *formatState);
-    const Druckumgebung umgebung{dokument, variablen, *formatState, *datenService, registry, betriebsmodus};
+    const Druckumgebung umgebung{dokument, variablen, *formatState, *datenService, *getAllocatorRegistry(), betriebsmodus};
     Zeichner zeichner(pdf, umgebung);
     for (const std::string& name : dokument.getAusgaben()) {
         const DOMElement* element = dokument.findeVorlage(name);

@@ -47,7 +47,9 @@ public:
     PrintEngine(const PrintEngine&) = delete;
     PrintEngine& operator=(const PrintEngine&) = delete;
 
-    AllocatorRegistry* getAllocatorRegistry();
+    // The registry the plug-in registers its print classes with; a host may
+    // hand out one of its own.
+    virtual AllocatorRegistry* getAllocatorRegistry();
 
     // One PDF of the block from the template. 0 on success, else one of the
     // engine's codes (with a log line). Exceptions of the plug-in's classes

@@ -27,6 +27,19 @@ public:
     explicit AufzeichnendeEngine(std::vector<int> codes = {})
         : PrintEngine(nullptr, 1, "", Ausgabe::Speicher), codes(std::move(codes)) {}
 
+    // Records the names in the order they are registered, then registers as
+    // the engine's own registry does.
+    class AufzeichnendeRegistry : public kivo::print2::AllocatorRegistry {
+    public:
+        void registerAllocator(const char* name, kivo::print2::ObjectAllocator* allocator) override {
+            namen.push_back(name == nullptr ? std::string("(null)") : std::string(name));
+            AllocatorRegistry::registerAllocator(name, allocator);
+        }
+        std::vector<std::string> namen;
+    };
+
+    kivo::print2::AllocatorRegistry* getAllocatorRegistry() override { return &registry; }
+
     int createPdf(kivo::plugin2::iface::IProcessingContext*, kivo::plugin2::iface::IPrintDaten* printDaten,
                   const std::string& vorlage, bool mehrereBloecke, std::int32_t weitergabe) override {
         aufrufe.push_back({printDaten != nullptr, vorlage, mehrereBloecke, weitergabe});
@@ -42,6 +55,7 @@ public:
 
     std::vector<Aufruf> aufrufe;
     std::vector<int> codes;
+    AufzeichnendeRegistry registry;
 };
 
 }  // namespace kivo::yel2::testing

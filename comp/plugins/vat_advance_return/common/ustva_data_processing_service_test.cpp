@@ -3,6 +3,7 @@
 
 #include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,10 @@ TEST(UStVADataProcessingServiceDrucke, EveryCallRegistersThePrintClassesAnew) {
     for (std::size_t i = 0; i < erste.size(); ++i) {
         EXPECT_NE(engine.getAllocatorRegistry()->findAllocator(DRUCK_KLASSEN[i]), erste[i]) << DRUCK_KLASSEN[i];
     }
+    // The four names in their order, once for each call.
+    std::vector<std::string> erwartet(std::begin(DRUCK_KLASSEN), std::end(DRUCK_KLASSEN));
+    erwartet.insert(erwartet.end(), std::begin(DRUCK_KLASSEN), std::end(DRUCK_KLASSEN));
+    EXPECT_EQ(engine.registry.namen, erwartet);
 }
 
 TEST(UStVADataProcessingServiceDrucke, ACorruptBlockStillReachesTheEngine) {
