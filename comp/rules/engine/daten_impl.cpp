@@ -1,22 +1,62 @@
 #include "rules/engine/daten_impl.h"
 
+#include <algorithm>
 #include <sstream>
 #include <stdexcept>
-#include <tuple>
 #include <utility>
 
 namespace palvexrules_21_0 {
 
-namespace {
+DatenImpl::Schluessel::Schluessel(const std::string* name_, const std::vector<int>* indices_, int usb_)
+    : name(name_), indices(indices_), usb(usb_) {}
 
-IdentifierImpl alsSchluessel(const IIdentifier* id) {
-    return IdentifierImpl(id->getName(), id->getIndices(), id->getUsb());
+const std::string& DatenImpl::Schluessel::getKontext() const {
+    static const std::string kontext = IdentifierImpl().getKontext();
+    return kontext;
 }
 
-}  // namespace
+IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(*name, *indices, usb); }
+
+bool DatenImpl::Reihenfolge::operator()(const Schluessel& a, const Schluessel& b) const {
+    // Pooled names and index lists are equal exactly when they are the same object.
+    if (a.name != b.name) {
+        return *a.name < *b.name;
+    }
+    if (a.usb != b.usb) {
+        return a.usb < b.usb;
+    }
+    return a.indices != b.indices && *a.indices < *b.indices;
+}
+
+bool DatenImpl::Reihenfolge::operator()(const IIdentifier& a, const IIdentifier& b) const {
+    const int namen = a.getName().compare(b.getName());
+    if (namen != 0) {
+        return namen < 0;
+    }
+    if (a.getUsb() != b.getUsb()) {
+        return a.getUsb() < b.getUsb();
+    }
+    const std::vector<int>& x = a.getIndices();
+    const std::vector<int>& y = b.getIndices();
+    return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
+}
+
+DatenImpl::DatenImpl(const DatenImpl& other) : IDaten() {
+    for (const auto& eintrag : other.werte) {
+        setWert(&eintrag.first, eintrag.second);
+    }
+}
+
+DatenImpl& DatenImpl::operator=(const DatenImpl& other) {
+    if (this != &other) {
+        DatenImpl kopie(other);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
 
 std::string DatenImpl::getWert(const IIdentifier* id) {
-    const auto eintrag = werte.find(alsSchluessel(id));
+    const auto eintrag = werte.find(*id);
     return eintrag == werte.end() ? std::string() : eintrag->second;
 }
 
@@ -36,9 +76,9 @@ std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
 IDatenIterator* DatenImpl::createIterator() { return new DatenIteratorImpl(this); }
 
 void DatenImpl::setWert(const IIdentifier* id, std::string wert) {
-    // The key is made in place: an identifier is copied, never moved.
-    werte.emplace(std::piecewise_construct, std::forward_as_tuple(id->getName(), id->getIndices(), id->getUsb()),
-                  std::forward_as_tuple(std::move(wert)));
+    const std::string* name = &*namen.insert(id->getName()).first;
+    const std::vector<int>* indices = &*indexListen.insert(id->getIndices()).first;
+    werte.emplace(Schluessel(name, indices, id->getUsb()), std::move(wert));
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,49 @@ TEST(DatenImplTest, IteratesInIdentifierOrder) {
     }
     EXPECT_EQ(werte, (std::vector<std::string>{"A=a1", "A=a2", "B=b"}));
     EXPECT_THROW(iterator->getIdentifier(), std::runtime_error);
+}
+
+std::vector<std::string> alleFelder(DatenImpl& daten) {
+    std::vector<std::string> felder;
+    const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
+    for (; iterator->isGueltig(); iterator->weiter()) {
+        felder.push_back(daten.getZusatzdatenWert(&iterator->getIdentifier()) + "=" + iterator->getWert());
+    }
+    return felder;
+}
+
+TEST(DatenImplTest, OrdersByNameThenUsbThenIndicesShorterListFirst) {
+    // Set in an order unlike the expected one; names and index lists repeat.
+    const IdentifierImpl gesetzt[] = {
+        IdentifierImpl("Kz81", {2, 1}, 1),    IdentifierImpl("Kz81", {1, 1, 1}, 1), IdentifierImpl("Kz81", {1, 1}, 1),
+        IdentifierImpl("Kz81", {1, 1}, -2),   IdentifierImpl("Kz8", {3, 1}, -2),    IdentifierImpl("Kz81", {1, 2}, 1),
+    };
+    DatenImpl daten;
+    for (const IdentifierImpl& id : gesetzt) {
+        daten.setWert(&id, std::to_string(&id - gesetzt));
+    }
+    const std::vector<std::string> erwartet{"Kz8/3.1=4",   "Kz81/1.1=3",   "Kz81/1.1@1=2",
+                                            "Kz81/1.1@1=1", "Kz81/1.2@1=5", "Kz81/2.1@1=0"};
+    EXPECT_EQ(alleFelder(daten), erwartet);
+}
+
+TEST(DatenImplTest, CopyKeepsEveryValueAfterTheOriginalIsGone) {
+    auto original = std::make_unique<DatenImpl>();
+    const IdentifierImpl a("A", 1, 1, -2);
+    const IdentifierImpl b("B", 1, 2, 3);
+    original->setWert(&a, "a");
+    original->setWert(&b, "b");
+    DatenImpl kopie(*original);
+    DatenImpl zugewiesen;
+    zugewiesen = *original;
+    original.reset();
+
+    for (DatenImpl* daten : {&kopie, &zugewiesen}) {
+        EXPECT_EQ(alleFelder(*daten), (std::vector<std::string>{"A/1.1=a", "B/1.2@3=b"}));
+        const std::unique_ptr<IDatenIterator> erstes(daten->createIterator());
+        const std::unique_ptr<IIdentifier> klon(erstes->getIdentifier().clone());
+        EXPECT_EQ(daten->getWert(klon.get()), "a");
+    }
 }
 
 TEST(DatenImplTest, IteratorOverEmptyDataIsNotValid) {

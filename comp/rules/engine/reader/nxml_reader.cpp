@@ -83,6 +83,9 @@ void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,
     std::unique_ptr<xercesc::MemBufInputSource> quelle(new xercesc::MemBufInputSource(
         reinterpret_cast<const XMLByte*>(nutzdaten.data()), nutzdaten.size(), quellenId, false));
     xercesc::XMLString::release(&quellenId);
+    // The payload outlives the parse, so the stream reads it in place instead
+    // of taking a copy as large as the payload.
+    quelle->setCopyBufToStream(false);
 
     bool fehlgeschlagen = false;
     std::string meldung;

@@ -100,8 +100,7 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
                 ++anzahlTestIdNummern;
             }
             const std::string intern = format.convert(wert, darstellung, false, defdaten);
-            const bool neu = gepruefteWerte.count(normalisiert) == 0;
-            gepruefteWerte[normalisiert] = std::make_pair(wert, intern);
+            const bool neu = gepruefteWerte.insert_or_assign(normalisiert, std::make_pair(wert, intern)).second;
             if (meta->hatMaxUsb(uniqueName) && neu) {
                 laufzustand.getUsbIndexRegister().registriere(normalisiert, intern);
             }
