@@ -14,12 +14,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bare_sax2_parse.h"
 #include "thread_cpu_time.h"
 
 #include "rules/engine/daten_impl.h"
@@ -85,25 +81,6 @@ void lies(const std::string& text) {
     benchmark::DoNotOptimize(daten.getWerte().size());
 }
 
-// The parser is made once, with the reader's features.
-class BlosserParser {
-public:
-    BlosserParser() : parser(xercesc::XMLReaderFactory::createXMLReader()) {
-        parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-        parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser->setContentHandler(&handler);
-        parser->setErrorHandler(&handler);
-    }
-    void parse(const std::string& text) {
-        xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "", false);
-        parser->parse(quelle);
-    }
-
-private:
-    xercesc::DefaultHandler handler;
-    std::unique_ptr<xercesc::SAX2XMLReader> parser;
-};
-
 double sekundenFuer(const std::function<void()>& schritt) {
     const double anfang = kivo::bench::threadCpuSeconds();
     schritt();
@@ -114,7 +91,7 @@ double sekundenFuer(const std::function<void()>& schritt) {
 void BM_LesenNebenSax2(benchmark::State& state) {
     // As in the plug-in, the parser platform stays initialised between reads.
     const NXMLReader plattform;
-    BlosserParser bloss;
+    kivo::bench::BareSax2Parse bloss;
     const Nutzdaten& nutz = alleNutzdaten()[static_cast<std::size_t>(state.range(0))];
     double lesen = 0.0;
     double sax2 = 0.0;

@@ -14,13 +14,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bare_sax2_parse.h"
 #include "cold_start.h"
 #include "thread_cpu_time.h"
 
@@ -47,6 +42,8 @@
 
 namespace {
 
+using kivo::bench::BareSax2Parse;
+
 using namespace palvexrules_21_0;
 namespace xc = xercesc;
 
@@ -65,33 +62,6 @@ const char* const kMonatsanmeldung =
     "</Umsatzsteuervoranmeldung>"
     "</Steuerfall>"
     "</Anmeldungssteuern>";
-
-// --- The bare parse: a reused SAX2 parser with the reader's features whose
-// handler does nothing ---
-
-class BareSax2Parse {
-public:
-    BareSax2Parse() {
-        xc::XMLPlatformUtils::Initialize();
-        parser.reset(xc::XMLReaderFactory::createXMLReader());
-        parser->setFeature(xc::XMLUni::fgSAX2CoreValidation, false);
-        parser->setFeature(xc::XMLUni::fgSAX2CoreNameSpaces, true);
-        parser->setContentHandler(&handler);
-        parser->setErrorHandler(&handler);
-    }
-    ~BareSax2Parse() {
-        parser.reset();
-        xc::XMLPlatformUtils::Terminate();
-    }
-    void parse(const std::string& text) {
-        xc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "");
-        parser->parse(quelle);
-    }
-
-private:
-    xc::DefaultHandler handler;
-    std::unique_ptr<xc::SAX2XMLReader> parser;
-};
 
 std::unique_ptr<DatenImpl> lese(NXMLReader& reader, const std::string& text) {
     auto daten = std::make_unique<DatenImpl>();

@@ -10,13 +10,8 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bare_sax2_parse.h"
 #include "kivohost/modul.h"
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
@@ -26,6 +21,8 @@
 #include "plugin2/standin/processing_context.h"
 
 namespace {
+
+using kivo::bench::BareSax2Parse;
 
 std::string leseDatei(const std::string& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
@@ -85,24 +82,9 @@ void BM_ReadAndCheck(benchmark::State& state) {
 // The same bytes through a SAX2 reader with namespaces on, validation off and
 // a handler that does nothing.
 void BM_BareSax2Parse(benchmark::State& state) {
-    using xercesc::XMLUni;
     const std::string xml = anfrage(static_cast<int>(state.range(0)));
-    xercesc::XMLPlatformUtils::Initialize();
-    {
-        xercesc::DefaultHandler handler;
-        for (auto _ : state) {
-            std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-            reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-            reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-            reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-            reader->setContentHandler(&handler);
-            reader->setErrorHandler(&handler);
-            xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                              "XML Document", false);
-            reader->parse(source);
-        }
-    }
-    xercesc::XMLPlatformUtils::Terminate();
+    BareSax2Parse sax2;
+    for (auto _ : state) sax2.parse(xml);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(xml.size()));
 }
 

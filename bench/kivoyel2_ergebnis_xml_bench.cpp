@@ -8,18 +8,16 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bare_sax2_parse.h"
 #include "kivoyel2/yel_daten.h"
 #include "kivoyel2/yel_ergebnis.h"
 #include "kivoyel2/yel_identifier.h"
 #include "util/xml/str_x.h"
 
 namespace {
+
+using kivo::bench::BareSax2Parse;
 
 using kivo::yel2::YELDaten;
 using kivo::yel2::YELIdentifier;
@@ -84,21 +82,9 @@ void BM_ErgebnisXmlErweitern(benchmark::State& state) {
 // A SAX2 reader with namespaces on and a handler that does nothing, over the
 // bytes the writer produced for a new document.
 void BM_BareSax2Parse(benchmark::State& state) {
-    using xercesc::XMLUni;
     const std::string xml = written(static_cast<int>(state.range(0)));
-    kivo::util::xml::StrX::getTranscoder();  // initialises the platform
-    xercesc::DefaultHandler handler;
-    for (auto _ : state) {
-        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-        reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(), "Ergebnis",
-                                          false);
-        reader->parse(source);
-    }
+    BareSax2Parse sax2;
+    for (auto _ : state) sax2.parse(xml);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
 }
 

@@ -6,17 +6,15 @@
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <xercesc/framework/MemBufInputSource.hpp>
-#include <xercesc/sax2/DefaultHandler.hpp>
-#include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
+#include "bare_sax2_parse.h"
 #include "util/xml/query_xml.h"
 #include "util/xml/str_x.h"
 #include "util/xml/x_str.h"
 
 namespace {
+
+using kivo::bench::BareSax2Parse;
 
 using kivo::util::xml::XPathQuery;
 
@@ -87,25 +85,9 @@ void BM_QueryXml(benchmark::State& state) {
 // The same bytes through a SAX2 reader with the same features and a handler
 // that does nothing.
 void BM_BareSax2Parse(benchmark::State& state) {
-    using xercesc::XMLUni;
     const std::string xml = submission(static_cast<int>(state.range(0)));
-    kivo::util::xml::StrX::getTranscoder();  // initialises the platform
-    xercesc::DefaultHandler handler;
-    const kivo::util::xml::XStr encoding("ISO-8859-15");
-    for (auto _ : state) {
-        std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-        reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-        reader->setFeature(XMLUni::fgXercesSchema, false);
-        reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
-        reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-        reader->setFeature(XMLUni::fgXercesLoadSchema, false);
-        reader->setContentHandler(&handler);
-        reader->setErrorHandler(&handler);
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(xml.data()), xml.size(),
-                                          "XML Document", false);
-        source.setEncoding(encoding.unicodeForm());
-        reader->parse(source);
-    }
+    BareSax2Parse sax2("ISO-8859-15");
+    for (auto _ : state) sax2.parse(xml);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(xml.size()));
 }
