@@ -76,14 +76,20 @@ void NXMLNutzdatenHandler::haengeAn(std::string& ziel, const XMLCh* text, XMLSiz
     }
     // ASCII, the usual case, reads the same in both encodings and needs no
     // transcoder; the transcoder takes the rest from the first other character.
-    XMLSize_t ascii = 0;
-    while (ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
-        ++ascii;
-    }
+    // The ASCII part goes over in pieces through a buffer on the stack.
     const std::string::size_type anfang = ziel.size();
-    ziel.resize(anfang + ascii);
-    for (XMLSize_t i = 0; i < ascii; ++i) {
-        ziel[anfang + i] = static_cast<char>(text[i]);
+    XMLSize_t ascii = 0;
+    const XMLSize_t STUECK = 256;
+    char stueck[STUECK];
+    for (;;) {
+        XMLSize_t n = 0;
+        while (n < STUECK && ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
+            stueck[n++] = static_cast<char>(text[ascii++]);
+        }
+        ziel.append(stueck, n);
+        if (n < STUECK) {
+            break;
+        }
     }
     if (ascii == laenge || text[ascii] == 0) {
         return;
