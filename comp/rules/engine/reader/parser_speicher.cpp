@@ -1,6 +1,6 @@
 #include "rules/engine/reader/parser_speicher.h"
 
-#include <cstdlib>
+#include <new>
 
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
@@ -28,9 +28,12 @@ std::size_t klasseFuer(std::size_t groesse) {
     return groesse == 0 ? 1 : (groesse + KLASSENBREITE - 1) / KLASSENBREITE;
 }
 
+// From operator new, as the library's own manager takes its blocks.
 void* neuerBlock(std::size_t groesse, std::size_t klasse) {
-    void* block = std::malloc(KOPF + groesse);
-    if (block == nullptr) {
+    void* block = nullptr;
+    try {
+        block = ::operator new(KOPF + groesse);
+    } catch (const std::bad_alloc&) {
         throw xercesc::OutOfMemoryException();
     }
     klasseVon(block) = klasse;
@@ -45,7 +48,7 @@ ParserSpeicher::~ParserSpeicher() {
     for (FreierBlock* block : freie) {
         while (block != nullptr) {
             FreierBlock* naechster = block->naechster;
-            std::free(reinterpret_cast<char*>(block) - KOPF);
+            ::operator delete(reinterpret_cast<char*>(block) - KOPF);
             block = naechster;
         }
     }
@@ -75,7 +78,7 @@ void ParserSpeicher::deallocate(void* speicher) {
     void* block = static_cast<char*>(speicher) - KOPF;
     const std::size_t klasse = klasseVon(block);
     if (klasse == GROSS || behalten == HOECHSTENS_BEHALTEN) {
-        std::free(block);
+        ::operator delete(block);
         return;
     }
     FreierBlock* frei = static_cast<FreierBlock*>(speicher);
