@@ -1,49 +1,110 @@
 #include "rules/engine/daten_impl.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 namespace palvexrules_21_0 {
 
-DatenImpl::Schluessel::Schluessel(const std::string* name_, const std::vector<int>* indices_, int usb_)
-    : name(name_), indices(indices_), usb(usb_) {}
+namespace {
+
+// Name first (byte-wise), then USB: the leading part of the identifier order.
+int vergleicheNameUndUsb(const std::string& nameA, int usbA, const std::string& nameB, int usbB) {
+    const int namen = nameA.compare(nameB);
+    if (namen != 0) {
+        return namen;
+    }
+    return usbA < usbB ? -1 : (usbA > usbB ? 1 : 0);
+}
+
+}  // namespace
+
+// Everything a store holds. Nothing is ever removed from a store, so the map's
+// nodes and the value texts come from monotonic resources: exact sizes, no
+// header per allocation, all released together with the store. The texts have
+// a resource of their own so that they pack without alignment gaps.
+struct DatenImpl::Inhalt {
+    struct FeldReihenfolge {
+        using is_transparent = void;
+        bool operator()(const Feld& a, const Feld& b) const {
+            return vergleicheNameUndUsb(a.name, a.usb, b.name, b.usb) < 0;
+        }
+        bool operator()(const Feld& a, const IIdentifier& b) const {
+            return vergleicheNameUndUsb(a.name, a.usb, b.getName(), b.getUsb()) < 0;
+        }
+        bool operator()(const IIdentifier& a, const Feld& b) const {
+            return vergleicheNameUndUsb(a.getName(), a.getUsb(), b.name, b.usb) < 0;
+        }
+    };
+
+    const Feld* feldVon(const IIdentifier& id) {
+        auto stelle = felder.lower_bound(id);
+        if (stelle == felder.end() || FeldReihenfolge()(id, *stelle)) {
+            stelle = felder.emplace_hint(stelle, Feld{id.getName(), id.getUsb()});
+        }
+        return &*stelle;
+    }
+
+    const std::vector<int>* indexListeVon(const IIdentifier& id) {
+        return &*indexListen.insert(id.getIndices()).first;
+    }
+
+    std::string_view behalte(std::string_view wert) {
+        if (wert.empty()) {
+            return {};
+        }
+        char* platz = static_cast<char*>(texte.allocate(wert.size(), 1));
+        std::memcpy(platz, wert.data(), wert.size());
+        return {platz, wert.size()};
+    }
+
+    // Declared before the map and the texts' views, so released after them.
+    std::pmr::monotonic_buffer_resource knoten;
+    std::pmr::monotonic_buffer_resource texte;
+    // Sets keep their elements in place, so the keys' pointers stay valid.
+    std::set<Feld, FeldReihenfolge> felder;
+    std::set<std::vector<int>> indexListen;
+    Werte werte{&knoten};
+};
+
+DatenImpl::Schluessel::Schluessel(const Feld* feld_, const std::vector<int>* indices_)
+    : feld(feld_), indices(indices_) {}
 
 const std::string& DatenImpl::Schluessel::getKontext() const {
     static const std::string kontext = IdentifierImpl().getKontext();
     return kontext;
 }
 
-IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(*name, *indices, usb); }
+IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(feld->name, *indices, feld->usb); }
 
 bool DatenImpl::Reihenfolge::operator()(const Schluessel& a, const Schluessel& b) const {
-    // Pooled names and index lists are equal exactly when they are the same object.
-    if (a.name != b.name) {
-        return *a.name < *b.name;
-    }
-    if (a.usb != b.usb) {
-        return a.usb < b.usb;
+    // Pooled fields and index lists are equal exactly when they are the same object.
+    if (a.feld != b.feld) {
+        return vergleicheNameUndUsb(a.feld->name, a.feld->usb, b.feld->name, b.feld->usb) < 0;
     }
     return a.indices != b.indices && *a.indices < *b.indices;
 }
 
 bool DatenImpl::Reihenfolge::operator()(const IIdentifier& a, const IIdentifier& b) const {
-    const int namen = a.getName().compare(b.getName());
-    if (namen != 0) {
-        return namen < 0;
-    }
-    if (a.getUsb() != b.getUsb()) {
-        return a.getUsb() < b.getUsb();
+    const int feld = vergleicheNameUndUsb(a.getName(), a.getUsb(), b.getName(), b.getUsb());
+    if (feld != 0) {
+        return feld < 0;
     }
     const std::vector<int>& x = a.getIndices();
     const std::vector<int>& y = b.getIndices();
     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
 }
 
+DatenImpl::DatenImpl() = default;
+DatenImpl::~DatenImpl() = default;
+DatenImpl::DatenImpl(DatenImpl&& other) noexcept = default;
+DatenImpl& DatenImpl::operator=(DatenImpl&& other) noexcept = default;
+
 DatenImpl::DatenImpl(const DatenImpl& other) : IDaten() {
-    for (const auto& eintrag : other.werte) {
-        setWert(&eintrag.first, eintrag.second);
+    for (const auto& eintrag : other.getWerte()) {
+        setze(eintrag.first, eintrag.second);
     }
 }
 
@@ -55,9 +116,15 @@ DatenImpl& DatenImpl::operator=(const DatenImpl& other) {
     return *this;
 }
 
+const DatenImpl::Werte& DatenImpl::getWerte() const {
+    static const Werte keine;
+    return inhalt ? inhalt->werte : keine;
+}
+
 std::string DatenImpl::getWert(const IIdentifier* id) {
+    const Werte& werte = getWerte();
     const auto eintrag = werte.find(*id);
-    return eintrag == werte.end() ? std::string() : eintrag->second;
+    return eintrag == werte.end() ? std::string() : std::string(eintrag->second);
 }
 
 std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
@@ -75,10 +142,19 @@ std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
 
 IDatenIterator* DatenImpl::createIterator() { return new DatenIteratorImpl(this); }
 
-void DatenImpl::setWert(const IIdentifier* id, std::string wert) {
-    const std::string* name = &*namen.insert(id->getName()).first;
-    const std::vector<int>* indices = &*indexListen.insert(id->getIndices()).first;
-    werte.emplace(Schluessel(name, indices, id->getUsb()), std::move(wert));
+void DatenImpl::setWert(const IIdentifier* id, std::string wert) { setze(*id, wert); }
+
+void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
+    if (!inhalt) {
+        inhalt = std::make_unique<Inhalt>();
+    }
+    const Schluessel schluessel(inhalt->feldVon(id), inhalt->indexListeVon(id));
+    Werte& werte = inhalt->werte;
+    const auto stelle = werte.lower_bound(schluessel);
+    if (stelle != werte.end() && !werte.key_comp()(schluessel, stelle->first)) {
+        return;  // the first value stays; the later text is not even kept
+    }
+    werte.emplace_hint(stelle, schluessel, inhalt->behalte(wert));
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)
