@@ -1,7 +1,9 @@
 #include "rules/engine/daten_impl.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
@@ -19,12 +21,64 @@ int vergleicheNameUndUsb(const std::string& nameA, int usbA, const std::string& 
     return usbA < usbB ? -1 : (usbA > usbB ? 1 : 0);
 }
 
+// Memory for what a store keeps until it is gone. Nothing is removed from a
+// store before that, so each allocation is carved out of a block right after
+// the one before, with no header and no free list. Blocks start small, as most
+// stores are scratch containers of a few values, and double up to 64 KiB, so
+// at most the tail of the last block lies unused.
+class Blockspeicher : public std::pmr::memory_resource {
+public:
+    Blockspeicher() = default;
+    Blockspeicher(const Blockspeicher&) = delete;
+    Blockspeicher& operator=(const Blockspeicher&) = delete;
+
+private:
+    static constexpr std::size_t ERSTER_BLOCK = 1024;
+    static constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+    void* do_allocate(std::size_t bytes, std::size_t ausrichtung) override {
+        void* platz = frei;
+        if (std::align(ausrichtung, bytes, platz, rest) == nullptr) {
+            const std::size_t noetig = bytes + ausrichtung;
+            if (noetig > naechsterBlock) {
+                // Too large for a block: one of its own, and the current block stays in use.
+                void* eigenerBlock = neuerBlock(noetig);
+                std::size_t groesse = noetig;
+                return std::align(ausrichtung, bytes, eigenerBlock, groesse);
+            }
+            frei = neuerBlock(naechsterBlock);
+            rest = naechsterBlock;
+            naechsterBlock = std::min(2 * naechsterBlock, GROESSTER_BLOCK);
+            platz = frei;
+            std::align(ausrichtung, bytes, platz, rest);
+        }
+        frei = static_cast<std::byte*>(platz) + bytes;
+        rest -= bytes;
+        return platz;
+    }
+
+    // Everything goes with the store at once.
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::byte* neuerBlock(std::size_t groesse) {
+        // Not value-initialised: a block's pages are touched only as it fills.
+        bloecke.emplace_back(new std::byte[groesse]);
+        return bloecke.back().get();
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> bloecke;
+    void* frei = nullptr;
+    std::size_t rest = 0;
+    std::size_t naechsterBlock = ERSTER_BLOCK;
+};
+
 }  // namespace
 
-// Everything a store holds. Nothing is ever removed from a store, so the map's
-// nodes and the value texts come from monotonic resources: exact sizes, no
-// header per allocation, all released together with the store. The texts have
-// a resource of their own so that they pack without alignment gaps.
+// Everything a store holds. The map's nodes and the value texts come from
+// block memory of the store's own, released together with it; the texts have
+// blocks of their own so that they pack without alignment gaps.
 struct DatenImpl::Inhalt {
     struct FeldReihenfolge {
         using is_transparent = void;
@@ -61,8 +115,8 @@ struct DatenImpl::Inhalt {
     }
 
     // Declared before the map and the texts' views, so released after them.
-    std::pmr::monotonic_buffer_resource knoten;
-    std::pmr::monotonic_buffer_resource texte;
+    Blockspeicher knoten;
+    Blockspeicher texte;
     // Sets keep their elements in place, so the keys' pointers stay valid.
     std::set<Feld, FeldReihenfolge> felder;
     std::set<std::vector<int>> indexListen;
