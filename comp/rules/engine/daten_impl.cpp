@@ -114,12 +114,12 @@ struct DatenImpl::Inhalt {
         return {platz, wert.size()};
     }
 
-    // Declared before the map and the texts' views, so released after them.
+    // Declared before the pools, the map and the texts' views, so released after them.
     Blockspeicher knoten;
     Blockspeicher texte;
     // Sets keep their elements in place, so the keys' pointers stay valid.
-    std::set<Feld, FeldReihenfolge> felder;
-    std::set<std::vector<int>> indexListen;
+    std::pmr::set<Feld, FeldReihenfolge> felder{&knoten};
+    std::pmr::set<std::vector<int>> indexListen{&knoten};
     Werte werte{&knoten};
 };
 
