@@ -24,8 +24,9 @@ int vergleicheNameUndUsb(const std::string& nameA, int usbA, const std::string& 
 // Memory for what a store keeps until it is gone. Nothing is removed from a
 // store before that, so each allocation is carved out of a block right after
 // the one before, with no header and no free list. Blocks start small, as most
-// stores are scratch containers of a few values, and double up to 64 KiB, so
-// at most the tail of the last block lies unused.
+// stores are scratch containers of a few values, and double up to 64 KiB; a
+// request of more than a quarter block gets a block of its own, so no block
+// leaves more than a quarter unused.
 class Blockspeicher : public std::pmr::memory_resource {
 public:
     Blockspeicher() = default;
@@ -40,8 +41,8 @@ private:
         void* platz = frei;
         if (std::align(ausrichtung, bytes, platz, rest) == nullptr) {
             const std::size_t noetig = bytes + ausrichtung;
-            if (noetig > naechsterBlock) {
-                // Too large for a block: one of its own, and the current block stays in use.
+            if (noetig > naechsterBlock / 4) {
+                // A block of its own; the current block stays in use.
                 void* eigenerBlock = neuerBlock(noetig);
                 std::size_t groesse = noetig;
                 return std::align(ausrichtung, bytes, eigenerBlock, groesse);
@@ -76,9 +77,10 @@ private:
 
 }  // namespace
 
-// Everything a store holds. The map's nodes and the value texts come from
-// block memory of the store's own, released together with it; the texts have
-// blocks of their own so that they pack without alignment gaps.
+// Everything a store holds. The nodes of the map and of the pools and the
+// value texts come from block memory of the store's own, released together
+// with it; the texts have blocks of their own so that they pack without
+// alignment gaps.
 struct DatenImpl::Inhalt {
     struct FeldReihenfolge {
         using is_transparent = void;

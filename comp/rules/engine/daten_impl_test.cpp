@@ -162,13 +162,16 @@ TEST(DatenImplTest, KeepsValuesOfAnyLengthByteForByte) {
         "1",
         "Beispiel GmbH",
         "Beispiel Elektro GmbH & Co. KG",
+        std::string(300, 'x'),
         std::string("a\0b", 3),
         std::string(100 * 1000, '\xE4'),
+        "Ende",
     };
     DatenImpl daten;
-    for (int i = 0; i < 6; ++i) {
-        const IdentifierImpl id("Feld", 1, i + 1, -2);
-        daten.setWert(&id, werte[i]);
+    int zeile = 0;
+    for (const std::string& wert : werte) {
+        const IdentifierImpl id("Feld", 1, ++zeile, -2);
+        daten.setWert(&id, wert);
     }
     std::vector<std::string> gelesen;
     const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
