@@ -12,15 +12,6 @@ namespace palvexrules_21_0 {
 
 namespace {
 
-// Name first (byte-wise), then USB: the leading part of the identifier order.
-int vergleicheNameUndUsb(const std::string& nameA, int usbA, const std::string& nameB, int usbB) {
-    const int namen = nameA.compare(nameB);
-    if (namen != 0) {
-        return namen;
-    }
-    return usbA < usbB ? -1 : (usbA > usbB ? 1 : 0);
-}
-
 // Memory for what a store keeps until it is gone. Nothing is removed from a
 // store before that, so each allocation is carved out of a block right after
 // the one before, with no header and no free list. Blocks start small, as most
@@ -82,29 +73,29 @@ private:
 // with it; the texts have blocks of their own so that they pack without
 // alignment gaps.
 struct DatenImpl::Inhalt {
-    struct FeldReihenfolge {
+    // A place to look up, without copying its index list.
+    struct GesuchteStelle {
+        const std::vector<int>& indices;
+        int usb;
+    };
+    // USB, then indices, as in the identifier order.
+    struct StellenReihenfolge {
         using is_transparent = void;
-        bool operator()(const Feld& a, const Feld& b) const {
-            return vergleicheNameUndUsb(a.name, a.usb, b.name, b.usb) < 0;
-        }
-        bool operator()(const Feld& a, const IIdentifier& b) const {
-            return vergleicheNameUndUsb(a.name, a.usb, b.getName(), b.getUsb()) < 0;
-        }
-        bool operator()(const IIdentifier& a, const Feld& b) const {
-            return vergleicheNameUndUsb(a.getName(), a.getUsb(), b.name, b.usb) < 0;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.usb != b.usb ? a.usb < b.usb : a.indices < b.indices;
         }
     };
 
-    const Feld* feldVon(const IIdentifier& id) {
-        auto stelle = felder.lower_bound(id);
-        if (stelle == felder.end() || FeldReihenfolge()(id, *stelle)) {
-            stelle = felder.emplace_hint(stelle, Feld{id.getName(), id.getUsb()});
+    const std::string* nameVon(const IIdentifier& id) { return &*namen.insert(id.getName()).first; }
+
+    const Stelle* stelleVon(const IIdentifier& id) {
+        const GesuchteStelle gesucht{id.getIndices(), id.getUsb()};
+        auto stelle = stellen.lower_bound(gesucht);
+        if (stelle == stellen.end() || StellenReihenfolge()(gesucht, *stelle)) {
+            stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
         }
         return &*stelle;
-    }
-
-    const std::vector<int>* indexListeVon(const IIdentifier& id) {
-        return &*indexListen.insert(id.getIndices()).first;
     }
 
     std::string_view behalte(std::string_view wert) {
@@ -120,33 +111,35 @@ struct DatenImpl::Inhalt {
     Blockspeicher knoten;
     Blockspeicher texte;
     // Sets keep their elements in place, so the keys' pointers stay valid.
-    std::pmr::set<Feld, FeldReihenfolge> felder{&knoten};
-    std::pmr::set<std::vector<int>> indexListen{&knoten};
+    std::pmr::set<std::string> namen{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
     Werte werte{&knoten};
 };
 
-DatenImpl::Schluessel::Schluessel(const Feld* feld_, const std::vector<int>* indices_)
-    : feld(feld_), indices(indices_) {}
+DatenImpl::Schluessel::Schluessel(const std::string* name_, const Stelle* stelle_) : name(name_), stelle(stelle_) {}
 
 const std::string& DatenImpl::Schluessel::getKontext() const {
     static const std::string kontext = IdentifierImpl().getKontext();
     return kontext;
 }
 
-IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(feld->name, *indices, feld->usb); }
+IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(*name, stelle->indices, stelle->usb); }
 
 bool DatenImpl::Reihenfolge::operator()(const Schluessel& a, const Schluessel& b) const {
-    // Pooled fields and index lists are equal exactly when they are the same object.
-    if (a.feld != b.feld) {
-        return vergleicheNameUndUsb(a.feld->name, a.feld->usb, b.feld->name, b.feld->usb) < 0;
+    // Pooled names and places are equal exactly when they are the same object.
+    if (a.name != b.name) {
+        return *a.name < *b.name;
     }
-    return a.indices != b.indices && *a.indices < *b.indices;
+    return a.stelle != b.stelle && Inhalt::StellenReihenfolge()(*a.stelle, *b.stelle);
 }
 
 bool DatenImpl::Reihenfolge::operator()(const IIdentifier& a, const IIdentifier& b) const {
-    const int feld = vergleicheNameUndUsb(a.getName(), a.getUsb(), b.getName(), b.getUsb());
-    if (feld != 0) {
-        return feld < 0;
+    const int namen = a.getName().compare(b.getName());
+    if (namen != 0) {
+        return namen < 0;
+    }
+    if (a.getUsb() != b.getUsb()) {
+        return a.getUsb() < b.getUsb();
     }
     const std::vector<int>& x = a.getIndices();
     const std::vector<int>& y = b.getIndices();
@@ -204,13 +197,13 @@ void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
     if (!inhalt) {
         inhalt = std::make_unique<Inhalt>();
     }
-    const Schluessel schluessel(inhalt->feldVon(id), inhalt->indexListeVon(id));
+    const Schluessel schluessel(inhalt->nameVon(id), inhalt->stelleVon(id));
     Werte& werte = inhalt->werte;
-    const auto stelle = werte.lower_bound(schluessel);
-    if (stelle != werte.end() && !werte.key_comp()(schluessel, stelle->first)) {
+    const auto eintrag = werte.lower_bound(schluessel);
+    if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
         return;  // the first value stays; the later text is not even kept
     }
-    werte.emplace_hint(stelle, schluessel, inhalt->behalte(wert));
+    werte.emplace_hint(eintrag, schluessel, inhalt->behalte(wert));
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)

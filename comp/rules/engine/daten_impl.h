@@ -19,34 +19,35 @@ namespace palvexrules_21_0 {
 
 class DatenImpl : public IDaten {
 private:
-    // A field name with a USB. A payload repeats few of them over many
-    // fields, so a store keeps each once and its keys point to it.
-    struct Feld {
-        std::string name;
+    // The place of an occurrence below its field name: its index list and
+    // USB. A payload repeats them over many fields (every field of one block
+    // has the same), so a store keeps each once and its keys point to it.
+    struct Stelle {
+        std::vector<int> indices;
         int usb;
     };
 
 public:
     struct Reihenfolge;
 
-    // One stored occurrence, the key of the value map. Its field (name and
-    // USB) and its index list are kept once in the pools of its DatenImpl;
-    // the context text is always "DEFAULT". Valid while its DatenImpl, or
-    // the one that DatenImpl was moved into, lives.
+    // One stored occurrence, the key of the value map. Its field name and
+    // its place are kept once in the pools of its DatenImpl; the context text
+    // is always "DEFAULT". Valid while its DatenImpl, or the one that
+    // DatenImpl was moved into, lives.
     class Schluessel : public IIdentifier {
     public:
-        Schluessel(const Feld* feld, const std::vector<int>* indices);
-        const std::string& getName() const override { return feld->name; }
-        const std::vector<int>& getIndices() const override { return *indices; }
-        int getUsb() const override { return feld->usb; }
+        Schluessel(const std::string* name, const Stelle* stelle);
+        const std::string& getName() const override { return *name; }
+        const std::vector<int>& getIndices() const override { return stelle->indices; }
+        int getUsb() const override { return stelle->usb; }
         const std::string& getKontext() const override;
         // A self-contained IdentifierImpl of the same occurrence.
         IIdentifier* clone() const override;
 
     private:
         friend struct DatenImpl::Reihenfolge;
-        const Feld* feld;
-        const std::vector<int>* indices;
+        const std::string* name;
+        const Stelle* stelle;
     };
 
     // The order of IdentifierImpl: name, USB, then the indices; the context
