@@ -1,31 +1,136 @@
 #include "rules/engine/daten_impl.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <utility>
 
 namespace palvexrules_21_0 {
 
-DatenImpl::Schluessel::Schluessel(const std::string* name_, const std::vector<int>* indices_, int usb_)
-    : name(name_), indices(indices_), usb(usb_) {}
+namespace {
+
+// Memory for what a store keeps until it is gone. Nothing is removed from a
+// store before that, so each allocation is carved out of a block right after
+// the one before, with no header and no free list. Blocks start small, as most
+// stores are scratch containers of a few values, and double up to 64 KiB; a
+// request of more than a quarter block gets a block of its own, so no block
+// leaves more than a quarter unused.
+class Blockspeicher : public std::pmr::memory_resource {
+public:
+    Blockspeicher() = default;
+    Blockspeicher(const Blockspeicher&) = delete;
+    Blockspeicher& operator=(const Blockspeicher&) = delete;
+
+private:
+    static constexpr std::size_t ERSTER_BLOCK = 1024;
+    static constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+    void* do_allocate(std::size_t bytes, std::size_t ausrichtung) override {
+        void* platz = frei;
+        if (std::align(ausrichtung, bytes, platz, rest) == nullptr) {
+            const std::size_t noetig = bytes + ausrichtung;
+            if (noetig > naechsterBlock / 4) {
+                // A block of its own; the current block stays in use.
+                void* eigenerBlock = neuerBlock(noetig);
+                std::size_t groesse = noetig;
+                return std::align(ausrichtung, bytes, eigenerBlock, groesse);
+            }
+            frei = neuerBlock(naechsterBlock);
+            rest = naechsterBlock;
+            naechsterBlock = std::min(2 * naechsterBlock, GROESSTER_BLOCK);
+            platz = frei;
+            std::align(ausrichtung, bytes, platz, rest);
+        }
+        frei = static_cast<std::byte*>(platz) + bytes;
+        rest -= bytes;
+        return platz;
+    }
+
+    // Everything goes with the store at once.
+    void do_deallocate(void*, std::size_t, std::size_t) override {}
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    std::byte* neuerBlock(std::size_t groesse) {
+        // Not value-initialised: a block's pages are touched only as it fills.
+        bloecke.emplace_back(new std::byte[groesse]);
+        return bloecke.back().get();
+    }
+
+    std::vector<std::unique_ptr<std::byte[]>> bloecke;
+    void* frei = nullptr;
+    std::size_t rest = 0;
+    std::size_t naechsterBlock = ERSTER_BLOCK;
+};
+
+}  // namespace
+
+// Everything a store holds. The nodes of the map and of the pools and the
+// value texts come from block memory of the store's own, released together
+// with it; the texts have blocks of their own so that they pack without
+// alignment gaps.
+struct DatenImpl::Inhalt {
+    // A place to look up, without copying its index list.
+    struct GesuchteStelle {
+        const std::vector<int>& indices;
+        int usb;
+    };
+    // USB, then indices, as in the identifier order.
+    struct StellenReihenfolge {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
+            return a.usb != b.usb ? a.usb < b.usb : a.indices < b.indices;
+        }
+    };
+
+    const std::string* nameVon(const IIdentifier& id) { return &*namen.insert(id.getName()).first; }
+
+    const Stelle* stelleVon(const IIdentifier& id) {
+        const GesuchteStelle gesucht{id.getIndices(), id.getUsb()};
+        auto stelle = stellen.lower_bound(gesucht);
+        if (stelle == stellen.end() || StellenReihenfolge()(gesucht, *stelle)) {
+            stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
+        }
+        return &*stelle;
+    }
+
+    std::string_view behalte(std::string_view wert) {
+        if (wert.empty()) {
+            return {};
+        }
+        char* platz = static_cast<char*>(texte.allocate(wert.size(), 1));
+        std::memcpy(platz, wert.data(), wert.size());
+        return {platz, wert.size()};
+    }
+
+    // Declared before the pools, the map and the texts' views, so released after them.
+    Blockspeicher knoten;
+    Blockspeicher texte;
+    // Sets keep their elements in place, so the keys' pointers stay valid.
+    std::pmr::set<std::string> namen{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
+    Werte werte{&knoten};
+};
+
+DatenImpl::Schluessel::Schluessel(const std::string* name_, const Stelle* stelle_) : name(name_), stelle(stelle_) {}
 
 const std::string& DatenImpl::Schluessel::getKontext() const {
     static const std::string kontext = IdentifierImpl().getKontext();
     return kontext;
 }
 
-IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(*name, *indices, usb); }
+IIdentifier* DatenImpl::Schluessel::clone() const { return new IdentifierImpl(*name, stelle->indices, stelle->usb); }
 
 bool DatenImpl::Reihenfolge::operator()(const Schluessel& a, const Schluessel& b) const {
-    // Pooled names and index lists are equal exactly when they are the same object.
+    // Pooled names and places are equal exactly when they are the same object.
     if (a.name != b.name) {
         return *a.name < *b.name;
     }
-    if (a.usb != b.usb) {
-        return a.usb < b.usb;
-    }
-    return a.indices != b.indices && *a.indices < *b.indices;
+    return a.stelle != b.stelle && Inhalt::StellenReihenfolge()(*a.stelle, *b.stelle);
 }
 
 bool DatenImpl::Reihenfolge::operator()(const IIdentifier& a, const IIdentifier& b) const {
@@ -41,9 +146,14 @@ bool DatenImpl::Reihenfolge::operator()(const IIdentifier& a, const IIdentifier&
     return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end());
 }
 
+DatenImpl::DatenImpl() = default;
+DatenImpl::~DatenImpl() = default;
+DatenImpl::DatenImpl(DatenImpl&& other) noexcept = default;
+DatenImpl& DatenImpl::operator=(DatenImpl&& other) noexcept = default;
+
 DatenImpl::DatenImpl(const DatenImpl& other) : IDaten() {
-    for (const auto& eintrag : other.werte) {
-        setWert(&eintrag.first, eintrag.second);
+    for (const auto& eintrag : other.getWerte()) {
+        setze(eintrag.first, eintrag.second);
     }
 }
 
@@ -55,9 +165,15 @@ DatenImpl& DatenImpl::operator=(const DatenImpl& other) {
     return *this;
 }
 
+const DatenImpl::Werte& DatenImpl::getWerte() const {
+    static const Werte keine;
+    return inhalt ? inhalt->werte : keine;
+}
+
 std::string DatenImpl::getWert(const IIdentifier* id) {
+    const Werte& werte = getWerte();
     const auto eintrag = werte.find(*id);
-    return eintrag == werte.end() ? std::string() : eintrag->second;
+    return eintrag == werte.end() ? std::string() : std::string(eintrag->second);
 }
 
 std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
@@ -75,10 +191,19 @@ std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
 
 IDatenIterator* DatenImpl::createIterator() { return new DatenIteratorImpl(this); }
 
-void DatenImpl::setWert(const IIdentifier* id, std::string wert) {
-    const std::string* name = &*namen.insert(id->getName()).first;
-    const std::vector<int>* indices = &*indexListen.insert(id->getIndices()).first;
-    werte.emplace(Schluessel(name, indices, id->getUsb()), std::move(wert));
+void DatenImpl::setWert(const IIdentifier* id, std::string wert) { setze(*id, wert); }
+
+void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
+    if (!inhalt) {
+        inhalt = std::make_unique<Inhalt>();
+    }
+    const Schluessel schluessel(inhalt->nameVon(id), inhalt->stelleVon(id));
+    Werte& werte = inhalt->werte;
+    const auto eintrag = werte.lower_bound(schluessel);
+    if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
+        return;  // the first value stays; the later text is not even kept
+    }
+    werte.emplace_hint(eintrag, schluessel, inhalt->behalte(wert));
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)

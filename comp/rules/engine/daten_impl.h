@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
+#include <memory_resource>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/engine/iface/daten.h"
@@ -15,19 +18,28 @@
 namespace palvexrules_21_0 {
 
 class DatenImpl : public IDaten {
+private:
+    // The place of an occurrence below its field name: its index list and
+    // USB. A payload repeats them over many fields (every field of one block
+    // has the same), so a store keeps each once and its keys point to it.
+    struct Stelle {
+        std::vector<int> indices;
+        int usb;
+    };
+
 public:
     struct Reihenfolge;
 
-    // One stored occurrence, the key of the value map. A payload repeats few
-    // field names and index lists over many fields, so each key points into
-    // the pools of its DatenImpl instead of holding its own copies; the
-    // context text is always "DEFAULT". Valid while its DatenImpl lives.
+    // One stored occurrence, the key of the value map. Its field name and
+    // its place are kept once in the pools of its DatenImpl; the context text
+    // is always "DEFAULT". Valid while its DatenImpl, or the one that
+    // DatenImpl was moved into, lives.
     class Schluessel : public IIdentifier {
     public:
-        Schluessel(const std::string* name, const std::vector<int>* indices, int usb);
+        Schluessel(const std::string* name, const Stelle* stelle);
         const std::string& getName() const override { return *name; }
-        const std::vector<int>& getIndices() const override { return *indices; }
-        int getUsb() const override { return usb; }
+        const std::vector<int>& getIndices() const override { return stelle->indices; }
+        int getUsb() const override { return stelle->usb; }
         const std::string& getKontext() const override;
         // A self-contained IdentifierImpl of the same occurrence.
         IIdentifier* clone() const override;
@@ -35,8 +47,7 @@ public:
     private:
         friend struct DatenImpl::Reihenfolge;
         const std::string* name;
-        const std::vector<int>* indices;
-        int usb;
+        const Stelle* stelle;
     };
 
     // The order of IdentifierImpl: name, USB, then the indices; the context
@@ -47,15 +58,18 @@ public:
         bool operator()(const Schluessel& a, const Schluessel& b) const;
         bool operator()(const IIdentifier& a, const IIdentifier& b) const;
     };
-    using Werte = std::map<Schluessel, std::string, Reihenfolge>;
+    // Each value is a view of its text, which the store keeps in its own
+    // memory together with the map's nodes.
+    using Werte = std::pmr::map<Schluessel, std::string_view, Reihenfolge>;
 
-    DatenImpl() = default;
+    DatenImpl();
+    ~DatenImpl() override;
     // Keys point into their own object's pools, so a copy sets every value
-    // anew; a move takes the pools' elements along in place.
+    // anew; a move takes the pools along in place.
     DatenImpl(const DatenImpl& other);
     DatenImpl& operator=(const DatenImpl& other);
-    DatenImpl(DatenImpl&&) = default;
-    DatenImpl& operator=(DatenImpl&&) = default;
+    DatenImpl(DatenImpl&& other) noexcept;
+    DatenImpl& operator=(DatenImpl&& other) noexcept;
 
     std::string getWert(const IIdentifier* id) override;
     // The key text of the occurrence: name "/" first index "." last index
@@ -65,13 +79,17 @@ public:
     // The first value set for an occurrence stays; later ones are dropped.
     void setWert(const IIdentifier* id, std::string wert) override;
 
-    const Werte& getWerte() const { return werte; }
+    const Werte& getWerte() const;
 
 private:
-    // Sets keep their elements in place, so the keys' pointers stay valid.
-    std::set<std::string> namen;
-    std::set<std::vector<int>> indexListen;
-    Werte werte;
+    struct Inhalt;
+
+    void setze(const IIdentifier& id, std::string_view wert);
+
+    // Made with the first value, so an unused scratch store allocates
+    // nothing, and kept behind a pointer, so nothing a key or a value points
+    // to moves when the store is moved.
+    std::unique_ptr<Inhalt> inhalt;
 };
 
 // Valid only while its DatenImpl lives and is not modified.

@@ -101,6 +101,86 @@ TEST(DatenImplTest, CopyKeepsEveryValueAfterTheOriginalIsGone) {
     }
 }
 
+TEST(DatenImplTest, CopyIsIndependentOfItsOriginal) {
+    DatenImpl original;
+    const IdentifierImpl a("A", 1, 1, -2);
+    const IdentifierImpl b("B", 1, 1, -2);
+    const IdentifierImpl c("C", 1, 1, -2);
+    original.setWert(&a, "a");
+    DatenImpl kopie(original);
+    original.setWert(&b, "b");
+    kopie.setWert(&c, "c");
+    kopie.setWert(&a, "anders");
+
+    EXPECT_EQ(alleFelder(original), (std::vector<std::string>{"A/1.1=a", "B/1.1=b"}));
+    EXPECT_EQ(alleFelder(kopie), (std::vector<std::string>{"A/1.1=a", "C/1.1=c"}));
+}
+
+TEST(DatenImplTest, MoveKeepsTheIdentifiersHandedOut) {
+    DatenImpl original;
+    const IdentifierImpl a("A", {1, 2}, 3);
+    const IdentifierImpl b("B", 1, 1, -2);
+    original.setWert(&a, "a");
+    original.setWert(&b, "b");
+    const std::unique_ptr<IDatenIterator> iterator(original.createIterator());
+    const IIdentifier& erstes = iterator->getIdentifier();
+
+    DatenImpl verschoben(std::move(original));
+    DatenImpl zugewiesen;
+    zugewiesen.setWert(&b, "alt");
+    zugewiesen = std::move(verschoben);
+
+    EXPECT_EQ(erstes.getName(), "A");
+    EXPECT_EQ(erstes.getIndices(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(erstes.getUsb(), 3);
+    EXPECT_EQ(zugewiesen.getWert(&erstes), "a");
+    EXPECT_EQ(alleFelder(zugewiesen), (std::vector<std::string>{"A/1.2@3=a", "B/1.1=b"}));
+    // A store moved from is empty and can be filled again.
+    EXPECT_TRUE(alleFelder(original).empty());
+    original.setWert(&b, "neu");
+    EXPECT_EQ(alleFelder(original), (std::vector<std::string>{"B/1.1=neu"}));
+}
+
+TEST(DatenImplTest, IdentifiersStayValidWhileMoreValuesAreSet) {
+    DatenImpl daten;
+    const IdentifierImpl erstesFeld("Kz81", 1, 1, -2);
+    daten.setWert(&erstesFeld, "100");
+    const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
+    const IIdentifier& erstes = iterator->getIdentifier();
+    for (int zeile = 2; zeile < 5000; ++zeile) {
+        const IdentifierImpl weiteres("Kz81", 1, zeile, -2);
+        daten.setWert(&weiteres, std::to_string(zeile));
+    }
+    EXPECT_EQ(daten.getZusatzdatenWert(&erstes), "Kz81/1.1");
+    EXPECT_EQ(daten.getWert(&erstes), "100");
+    EXPECT_EQ(daten.getWerte().size(), 4999u);
+}
+
+TEST(DatenImplTest, KeepsValuesOfAnyLengthByteForByte) {
+    const std::string werte[] = {
+        "",
+        "1",
+        "Beispiel GmbH",
+        "Beispiel Elektro GmbH & Co. KG",
+        std::string(300, 'x'),
+        std::string("a\0b", 3),
+        std::string(100 * 1000, '\xE4'),
+        "Ende",
+    };
+    DatenImpl daten;
+    int zeile = 0;
+    for (const std::string& wert : werte) {
+        const IdentifierImpl id("Feld", 1, ++zeile, -2);
+        daten.setWert(&id, wert);
+    }
+    std::vector<std::string> gelesen;
+    const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
+    for (; iterator->isGueltig(); iterator->weiter()) {
+        gelesen.push_back(iterator->getWert());
+    }
+    EXPECT_EQ(gelesen, std::vector<std::string>(std::begin(werte), std::end(werte)));
+}
+
 TEST(DatenImplTest, IteratorOverEmptyDataIsNotValid) {
     DatenImpl daten;
     const std::unique_ptr<IDatenIterator> iterator(daten.createIterator());
