@@ -1,6 +1,8 @@
 #include "rules/engine/iface/identifier.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "rules/meta/iface/meta_data_validierung.h"
 
@@ -19,6 +21,21 @@ IdentifierImpl& IdentifierImpl::operator=(const IdentifierImpl& other) {
     indices_ = other.indices_;
     name_ = other.name_;
     kontext_ = other.kontext_;
+    usb_ = other.usb_;
+    return *this;
+}
+
+IdentifierImpl::IdentifierImpl(IdentifierImpl&& other) noexcept
+    : IIdentifier(),
+      indices_(std::move(other.indices_)),
+      name_(std::move(other.name_)),
+      kontext_(std::move(other.kontext_)),
+      usb_(other.usb_) {}
+
+IdentifierImpl& IdentifierImpl::operator=(IdentifierImpl&& other) noexcept {
+    indices_ = std::move(other.indices_);
+    name_ = std::move(other.name_);
+    kontext_ = std::move(other.kontext_);
     usb_ = other.usb_;
     return *this;
 }
@@ -71,6 +88,19 @@ bool IdentifierImpl::operator<(const IdentifierImpl& other) const {
     }
     return std::lexicographical_compare(indices_.begin(), indices_.end(), other.indices_.begin(),
                                         other.indices_.end());
+}
+
+std::size_t IdentifierHash::operator()(const IdentifierImpl& feld) const {
+    std::size_t wert = std::hash<std::string>()(feld.getName());
+    const auto mische = [&wert](int zahl) {
+        wert ^= static_cast<std::size_t>(static_cast<unsigned>(zahl)) + 0x9e3779b97f4a7c15ULL + (wert << 6) +
+                (wert >> 2);
+    };
+    mische(feld.getUsb());
+    for (const int index : feld.getIndices()) {
+        mische(index);
+    }
+    return wert;
 }
 
 bool IdentifierImpl::passtZu(const IIdentifier& konkret, const IMetaDataValidierung* meta) const {

@@ -88,7 +88,8 @@ public:
 
 private:
     using GepruefteWerte = std::map<IdentifierImpl, std::pair<std::string, std::string>>;
-    void uebernehmeWerte(const GepruefteWerte& gepruefteWerte);
+    // Empties gepruefteWerte.
+    void uebernehmeWerte(GepruefteWerte& gepruefteWerte);
     void meldeFormalFehler(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& schluessel,
                            const std::string& text, bool mitInfo);
     template <typename Rumpf>

@@ -52,6 +52,21 @@ const char* const TEXT_ZEICHEN = "Das Feld '$%1$' enth\xE4lt ein oder mehrere un
 const char* const TEXT_FUEHRENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen beginnen.";
 const char* const TEXT_NACHFOLGENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen enden.";
 
+// Stores a checked value under its occurrence, replacing an earlier one;
+// answers the entry and whether the occurrence is new. The payload comes
+// mostly in key order, so a key beyond the last one is put at the end without
+// a search.
+template <typename Werte>
+std::pair<typename Werte::iterator, bool> speichere(Werte& werte, IdentifierImpl&& feld, std::string&& eingabe,
+                                                    std::string&& intern) {
+    if (werte.empty() || werte.rbegin()->first < feld) {
+        const auto eintrag = werte.emplace_hint(werte.end(), std::move(feld),
+                                                std::make_pair(std::move(eingabe), std::move(intern)));
+        return {eintrag, true};
+    }
+    return werte.insert_or_assign(std::move(feld), std::make_pair(std::move(eingabe), std::move(intern)));
+}
+
 }  // namespace
 
 void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<IdentifierImpl>* relevant) {
@@ -83,14 +98,14 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
                 continue;
             }
             // As normalisiereIdentifier, with the unique name already at hand.
-            const IdentifierImpl normalisiert(uniqueName, feld.getIndices(), feld.getUsb());
+            IdentifierImpl normalisiert(uniqueName, feld.getIndices(), feld.getUsb());
             if (filter && !IdentifierMusterMenge::enthaelt(filter.get(), normalisiert)) {
                 continue;
             }
             if (logger.isDebugEnabled()) {
                 logger.debug(" Formatpruefung fuer Feld " + daten.getZusatzdatenWert(&feld));
             }
-            const std::string wert = replaceAll(daten.getWert(&feld), "\r\n", "\n");
+            std::string wert = replaceAll(daten.getWert(&feld), "\r\n", "\n");
             const int befund = pruefeFeldwert(ergebnis, wert, feld, &format);
             if (befund == 1) {
                 laufzustand.addFormalFehler(feld);
@@ -99,10 +114,11 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             if (befund == 2) {
                 ++anzahlTestIdNummern;
             }
-            const std::string intern = format.convert(wert, darstellung, false, defdaten);
-            const bool neu = gepruefteWerte.insert_or_assign(normalisiert, std::make_pair(wert, intern)).second;
+            std::string intern = format.convert(wert, darstellung, false, defdaten);
+            const auto [eintrag, neu] = speichere(gepruefteWerte, std::move(normalisiert), std::move(wert),
+                                                  std::move(intern));
             if (meta->hatMaxUsb(uniqueName) && neu) {
-                laufzustand.getUsbIndexRegister().registriere(normalisiert, intern);
+                laufzustand.getUsbIndexRegister().registriere(eintrag->first, eintrag->second.second);
             }
         } catch (const FeldInRegelMengeNichtDefiniertException&) {
             if (!meta->isUnbekannteFelderErlaubt()) {
@@ -272,12 +288,16 @@ void CheckCommand::fuegeFormalFehlerEinStill(IErgebnis& ergebnis, const IIdentif
     meldeFormalFehler(ergebnis, feld, schluessel, text, false);
 }
 
-void CheckCommand::uebernehmeWerte(const GepruefteWerte& gepruefteWerte) {
-    for (const auto& eintrag : gepruefteWerte) {
-        IdentifierImpl feld = eintrag.first;
-        feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(eintrag.first));
-        laufzustand.addWert(feld, eintrag.second.first, eintrag.second.second);
+void CheckCommand::uebernehmeWerte(GepruefteWerte& gepruefteWerte) {
+    laufzustand.reserviereWerte(gepruefteWerte.size());
+    // In key order; each entry leaves the map, so its key and texts move on
+    // into the run state instead of being copied.
+    while (!gepruefteWerte.empty()) {
+        auto eintrag = gepruefteWerte.extract(gepruefteWerte.begin());
+        IdentifierImpl& feld = eintrag.key();
+        feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(feld));
         laufzustand.registriereFeld(feld);
+        laufzustand.addWert(std::move(feld), std::move(eintrag.mapped().first), std::move(eintrag.mapped().second));
     }
 }
 

@@ -54,7 +54,11 @@ void Laufzustand::bildeFormalFehlerMenge() {
 }
 
 void Laufzustand::addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern) {
-    werte.emplace(feld, std::make_pair(eingabe, intern));
+    werte.try_emplace(feld, eingabe, intern);
+}
+
+void Laufzustand::addWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern) {
+    werte.try_emplace(std::move(feld), std::move(eingabe), std::move(intern));
 }
 
 void Laufzustand::registriereFeld(const IIdentifier& feld) {
@@ -91,14 +95,19 @@ void Laufzustand::registriereFeld(const IIdentifier& feld) {
     containerRegister[container][feld.getUsb()].insert(indices.empty() ? 0 : indices.front());
 }
 
-const std::string& Laufzustand::getWertEingabe(const IdentifierImpl& feld) const {
+const std::pair<std::string, std::string>* Laufzustand::findeWert(const IdentifierImpl& feld) const {
     const auto wert = werte.find(feld);
-    return wert == werte.end() ? leererText : wert->second.first;
+    return wert == werte.end() ? nullptr : &wert->second;
+}
+
+const std::string& Laufzustand::getWertEingabe(const IdentifierImpl& feld) const {
+    const auto* wert = findeWert(feld);
+    return wert == nullptr ? leererText : wert->first;
 }
 
 const std::string& Laufzustand::getWertIntern(const IdentifierImpl& feld) const {
-    const auto wert = werte.find(feld);
-    return wert == werte.end() ? leererText : wert->second.second;
+    const auto* wert = findeWert(feld);
+    return wert == nullptr ? leererText : wert->second;
 }
 
 IApplikationsBed* Laufzustand::getApplikationsbedingung(const std::string& name) const {
