@@ -199,6 +199,38 @@ TEST(MetaDatenartVZAppTest, SubAreaLimitAndIndexFieldOfATopLevelContainer) {
     }
 }
 
+// The facts of a field, gathered once, are the answers of the questions
+// asked one by one, for a sheet with and one without sub-areas, by path and
+// by unique name; an unknown field fails as its unique-name question does.
+TEST(MetaDatenartVZAppTest, FieldFactsAreTheAnswersOfTheSingleQuestions) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        {1, "y_1", "/B/y", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const ContainerZeile tabelle[] = {{"/A", 2, 3, ""}, {"/B", 1, -1, ""}, {nullptr, -1, -1, nullptr}};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+    MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, nullptr, tabelle, leer, &feldData, leer,
+                          false, nullptr, false, false);
+    const MetaDataValidierungIntern& sicht = *art.getMetaDataValidierung();
+    for (const std::string name : {"/A/x", "x", "/B/y", "y_1"}) {
+        const FeldEckdaten eckdaten = sicht.getFeldEckdaten(name);
+        const std::string& uniqueName = sicht.getUniqueName(name);
+        EXPECT_EQ(eckdaten.uniqueName, &uniqueName) << name;
+        EXPECT_EQ(eckdaten.pfadeUndMaxIndices, &sicht.getPfadeUndMaxIndices(uniqueName)) << name;
+        EXPECT_EQ(eckdaten.formatDefinition, sicht.getFormatDefinitionen().at(uniqueName)) << name;
+        ASSERT_NE(eckdaten.maxUsb, nullptr) << name;
+        EXPECT_EQ(*eckdaten.maxUsb, sicht.getMaxUsb(uniqueName)) << name;
+        EXPECT_EQ(eckdaten.vordruckName, &sicht.getVordruckName(uniqueName)) << name;
+    }
+    EXPECT_EQ(*sicht.getFeldEckdaten("x").maxUsb, 3);
+    EXPECT_EQ(*sicht.getFeldEckdaten("/B/y").maxUsb, -2);
+    EXPECT_EQ(*sicht.getFeldEckdaten("/B/y").vordruckName, "B");
+    EXPECT_THROW(sicht.getFeldEckdaten("/A/z"), FeldInRegelMengeNichtDefiniertException);
+    EXPECT_THROW(sicht.getFeldEckdaten("z"), FeldInRegelMengeNichtDefiniertException);
+}
+
 TEST(MetaDatenartVZAppTest, RefusesTwoFieldsOfOnePath) {
     const FeldTabellenZeile felder[] = {
         {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},

@@ -85,6 +85,10 @@ public:
     int getAnzeigeLaenge(const DarstellungsInformation& darstellung, const std::string& schluessel) const;
 
     const IFormatDefinition* getFormatDefinition() const { return formatDefinition; }
+    // What the validator view answers about this field, kept here so that a
+    // check finds it with the field; set once when the data kind is built.
+    const FeldEckdaten& getEckdaten() const { return eckdaten; }
+    void setzeEckdaten(const FeldEckdaten& neu) { eckdaten = neu; }
     // The value as stored, without the computed answers of getWert.
     const boost::any& getGespeichertenWert(const std::string& schluessel) const {
         return werte.getWert(schluessel);
@@ -116,6 +120,7 @@ private:
     const IMetaDatenartVZApp* datenart;
     const IFormatDefinition* formatDefinition;
     MetaEntity werte;
+    FeldEckdaten eckdaten;
 };
 
 }  // namespace palvexrules_21_0

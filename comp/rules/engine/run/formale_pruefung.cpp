@@ -56,15 +56,12 @@ const char* const TEXT_NACHFOLGENDES_BLANK = "Der Wert des Feldes '$%1$' darf ni
 // answers the entry and whether the occurrence is new. The payload comes
 // mostly in key order, so a key beyond the last one is put at the end without
 // a search.
-template <typename Werte>
-std::pair<typename Werte::iterator, bool> speichere(Werte& werte, IdentifierImpl&& feld, std::string&& eingabe,
-                                                    std::string&& intern) {
+template <typename Werte, typename Wert>
+std::pair<typename Werte::iterator, bool> speichere(Werte& werte, IdentifierImpl&& feld, Wert&& wert) {
     if (werte.empty() || werte.rbegin()->first < feld) {
-        const auto eintrag = werte.emplace_hint(werte.end(), std::move(feld),
-                                                std::make_pair(std::move(eingabe), std::move(intern)));
-        return {eintrag, true};
+        return {werte.emplace_hint(werte.end(), std::move(feld), std::forward<Wert>(wert)), true};
     }
-    return werte.insert_or_assign(std::move(feld), std::make_pair(std::move(eingabe), std::move(intern)));
+    return werte.insert_or_assign(std::move(feld), std::forward<Wert>(wert));
 }
 
 }  // namespace
@@ -87,14 +84,22 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
          iterator.weiter()) {
         const IdentifierImpl feld = iterator.getIdentifier();
         try {
-            const std::string& uniqueName = meta->getUniqueName(feld.getName());
-            const PfadeUndMaxIndices& ebenen = meta->getPfadeUndMaxIndices(uniqueName);
+            // The field's facts in one lookup; one the meta data do not hold
+            // is asked by unique name at its step.
+            const FeldEckdaten eckdaten = meta->getFeldEckdaten(feld.getName());
+            const std::string& uniqueName = *eckdaten.uniqueName;
+            const PfadeUndMaxIndices& ebenen = *eckdaten.pfadeUndMaxIndices;
             if (!pruefeAnzahlIndices(feld, static_cast<unsigned>(ebenen.size()), ergebnis)) {
                 continue;
             }
-            const IFormatDefinition& format = formatDefinitionDesFeldes(*meta, uniqueName);
-            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis) ||
-                !pruefeUsb(feld, uniqueName, &format, ergebnis)) {
+            const IFormatDefinition& format = eckdaten.formatDefinition != nullptr
+                                                  ? *eckdaten.formatDefinition
+                                                  : formatDefinitionDesFeldes(*meta, uniqueName);
+            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis)) {
+                continue;
+            }
+            const long maxUsb = eckdaten.maxUsb != nullptr ? *eckdaten.maxUsb : meta->getMaxUsb(uniqueName);
+            if (!pruefeUsbGegen(feld, maxUsb, ergebnis)) {
                 continue;
             }
             // As normalisiereIdentifier, with the unique name already at hand.
@@ -114,11 +119,12 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             if (befund == 2) {
                 ++anzahlTestIdNummern;
             }
+            const bool mitUsb = eckdaten.maxUsb != nullptr ? maxUsb != -2 : meta->hatMaxUsb(uniqueName);
             std::string intern = format.convert(wert, darstellung, false, defdaten);
-            const auto [eintrag, neu] = speichere(gepruefteWerte, std::move(normalisiert), std::move(wert),
-                                                  std::move(intern));
-            if (meta->hatMaxUsb(uniqueName) && neu) {
-                laufzustand.getUsbIndexRegister().registriere(eintrag->first, eintrag->second.second);
+            GepruefterWert gepruefterWert{std::move(wert), std::move(intern), mitUsb, eckdaten.vordruckName};
+            const auto [eintrag, neu] = speichere(gepruefteWerte, std::move(normalisiert), std::move(gepruefterWert));
+            if (mitUsb && neu) {
+                laufzustand.getUsbIndexRegister().registriere(eintrag->first, eintrag->second.intern);
             }
         } catch (const FeldInRegelMengeNichtDefiniertException&) {
             if (!meta->isUnbekannteFelderErlaubt()) {
@@ -200,7 +206,10 @@ bool CheckCommand::pruefeIndexBereiche(const IIdentifier& feld, const PfadeUndMa
 
 bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, const IFormatDefinition*,
                              IErgebnis& ergebnis) {
-    const long maxUsb = meta->getMaxUsb(uniqueName);
+    return pruefeUsbGegen(feld, meta->getMaxUsb(uniqueName), ergebnis);
+}
+
+bool CheckCommand::pruefeUsbGegen(const IIdentifier& feld, long maxUsb, IErgebnis& ergebnis) {
     if (maxUsb > groessterMaxUsb) {
         groessterMaxUsb = static_cast<int>(maxUsb);
     }
@@ -295,9 +304,12 @@ void CheckCommand::uebernehmeWerte(GepruefteWerte& gepruefteWerte) {
     while (!gepruefteWerte.empty()) {
         auto eintrag = gepruefteWerte.extract(gepruefteWerte.begin());
         IdentifierImpl& feld = eintrag.key();
+        GepruefterWert& wert = eintrag.mapped();
         feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(feld));
-        laufzustand.registriereFeld(feld);
-        laufzustand.addWert(std::move(feld), std::move(eintrag.mapped().first), std::move(eintrag.mapped().second));
+        const std::string& vordruck =
+            wert.vordruckName != nullptr ? *wert.vordruckName : meta->getVordruckName(feld.getName());
+        laufzustand.registriereFeld(feld, wert.mitUsb, vordruck);
+        laufzustand.addWert(std::move(feld), std::move(wert.eingabe), std::move(wert.intern));
     }
 }
 

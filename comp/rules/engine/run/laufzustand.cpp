@@ -62,6 +62,11 @@ void Laufzustand::addWert(IdentifierImpl&& feld, std::string&& eingabe, std::str
 }
 
 void Laufzustand::registriereFeld(const IIdentifier& feld) {
+    const bool mitUsb = meta->hatMaxUsb(feld.getName());
+    registriereFeld(feld, mitUsb, meta->getVordruckName(feld.getName()));
+}
+
+void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container) {
     const std::vector<int>& indices = feld.getIndices();
     FeldIndexInfo& info = getFeldIndexInfo(feld.getName());
     if (!indices.empty()) {
@@ -88,10 +93,9 @@ void Laufzustand::registriereFeld(const IIdentifier& feld) {
         }
     }
     maxUsb = std::max(maxUsb, feld.getUsb());
-    if (meta->hatMaxUsb(feld.getName())) {
+    if (mitUsb) {
         usbFeldGesehen = true;
     }
-    const std::string& container = meta->getVordruckName(feld.getName());
     containerRegister[container][feld.getUsb()].insert(indices.empty() ? 0 : indices.front());
 }
 

@@ -65,6 +65,9 @@ public:
     // Room for this many values, made before the formal pass hands them over.
     void reserviereWerte(std::size_t anzahl) { werte.reserve(anzahl); }
     void registriereFeld(const IIdentifier& feld);
+    // The same with the meta data's answers for the field at hand: whether it
+    // has a USB, and its form-sheet (container) name.
+    void registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container);
     void setAlleUsbRelevant() { alleUsbRelevant = true; }
     void setAlleUsbRelevant(const std::string& feldname) { getFeldIndexInfo(feldname).alleUsbRelevant = true; }
     void addRelevanteUsb(int usb) { relevanteUsb.insert(usb); }
