@@ -71,10 +71,10 @@ void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const st
     FeldIndexInfo& info = getFeldIndexInfo(feld.getName());
     if (!indices.empty()) {
         const int zeile = indices.back();
-        const auto kombination = containerKombination(feld);
+        auto kombination = containerKombination(feld);
         auto zeilen = info.zeilenRegister.find(kombination);
         if (zeilen == info.zeilenRegister.end()) {
-            info.zeilenRegister.emplace(kombination, zeile);
+            info.zeilenRegister.emplace(std::move(kombination), zeile);
         } else {
             zeilen->second = std::max(zeilen->second, zeile);
         }
