@@ -1,7 +1,7 @@
 #include "rules/engine/iface/identifier.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstdint>
 #include <utility>
 
 #include "rules/meta/iface/meta_data_validierung.h"
@@ -91,16 +91,18 @@ bool IdentifierImpl::operator<(const IdentifierImpl& other) const {
 }
 
 std::size_t IdentifierHash::operator()(const IdentifierImpl& feld) const {
-    std::size_t wert = std::hash<std::string>()(feld.getName());
-    const auto mische = [&wert](int zahl) {
-        wert ^= static_cast<std::size_t>(static_cast<unsigned>(zahl)) + 0x9e3779b97f4a7c15ULL + (wert << 6) +
-                (wert >> 2);
-    };
-    mische(feld.getUsb());
-    for (const int index : feld.getIndices()) {
-        mische(index);
+    // FNV-1a over the name's bytes, the USB and the indices: names are short,
+    // and the run state hashes an occurrence for every value a rule reads.
+    constexpr std::uint64_t faktor = 1099511628211ULL;
+    std::uint64_t wert = 14695981039346656037ULL;
+    for (const char zeichen : feld.getName()) {
+        wert = (wert ^ static_cast<unsigned char>(zeichen)) * faktor;
     }
-    return wert;
+    wert = (wert ^ static_cast<std::uint32_t>(feld.getUsb())) * faktor;
+    for (const int index : feld.getIndices()) {
+        wert = (wert ^ static_cast<std::uint32_t>(index)) * faktor;
+    }
+    return static_cast<std::size_t>(wert);
 }
 
 bool IdentifierImpl::passtZu(const IIdentifier& konkret, const IMetaDataValidierung* meta) const {
