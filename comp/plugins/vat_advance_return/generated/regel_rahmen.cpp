@@ -56,12 +56,12 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
             return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
-                   gilt(kontext.vergleicheZahl(UNGLEICH,
-                                               kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
-                                                                  ? *gelesen.feldAnGrenzen
-                                                                  : palvexrules_21_0::parseIdentifier(kombination,
-                                                                                                      regel.feldMuster)),
-                                               RationalNumber("5"))) &&
+                   gilt(kontext.vergleicheZahl(
+                       UNGLEICH,
+                       kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
+                                          ? *gelesen.feldAnGrenzen
+                                          : palvexrules_21_0::parseIdentifier(kombination, regel.feldMuster)),
+                       RationalNumber("5"))) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
             return gilt(kontext.alleGefuellt(kombination, gelesen.feld)) &&
