@@ -148,7 +148,7 @@ FeldEckdaten MetaDataValidierungIntern::getFeldEckdaten(const std::string& feldN
     // The field getUniqueName(feldNameOderPfad) asks.
     const MetaFeld* feld = datenart->findeMetaFeld(KEY_MetaFeld, feldNameOderPfad);
     if (feld == nullptr) nichtDefiniert(feldNameOderPfad);
-    const FeldEckdaten& eckdaten = feld->getEckdaten();
+    const FeldEckdaten& eckdaten = feld->getEckdaten(*this);
     if (eckdaten.uniqueName == nullptr || eckdaten.pfadeUndMaxIndices == nullptr) {
         // Asked in turn, these questions fail as they always did.
         return IMetaDataValidierung::getFeldEckdaten(feldNameOderPfad);

@@ -60,7 +60,7 @@ public:
     FeldEckdaten getFeldEckdaten(const std::string& feldNameOderPfad) const override;
 
     // This view's answers about the field, each member null where the
-    // question fails; the data kind keeps them in the field.
+    // question fails; the field keeps them.
     FeldEckdaten ermittleEckdaten(const MetaFeld& feld) const;
 
 private:

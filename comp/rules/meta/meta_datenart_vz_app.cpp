@@ -112,7 +112,6 @@ MetaDatenartVZApp::MetaDatenartVZApp(
         this, deskriptor.dezimaltrenner, unbekannteFelderErlaubt, &usbIndexFelderNamen,
         deskriptor.vz, datum, istQuelldatenart, &maxUsbNachFeld, &vordruckNachFeld,
         &maxZeileNachFeld);
-    sammleEckdaten();
     bildeErlaubteSchluessel();
 }
 
@@ -138,18 +137,10 @@ MetaDatenartVZApp::MetaDatenartVZApp(const DatenartBeschreibung& beschreibung,
     validierung = std::make_unique<MetaDataValidierungIntern>(
         this, beschreibung.getDezimaltrenner(), false, &usbIndexFelderNamen, beschreibung.getVz(),
         datum, true, &maxUsbNachFeld, &vordruckNachFeld, &maxZeileNachFeld);
-    sammleEckdaten();
     bildeErlaubteSchluessel();
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() = default;
-
-void MetaDatenartVZApp::sammleEckdaten() {
-    for (auto& eintrag : felderNachPfad) {
-        MetaFeld& feld = *eintrag.second;
-        feld.setzeEckdaten(validierung->ermittleEckdaten(feld));
-    }
-}
 
 void MetaDatenartVZApp::leseFelderOhneVordruck(const FeldTabellenZeile* const* feldTabellen) {
     for (const FeldTabellenZeile* const* tabelle = feldTabellen;

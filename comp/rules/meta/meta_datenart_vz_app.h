@@ -140,8 +140,6 @@ private:
     void sammlePflichtlisten();
     void speichereSchluesselwerte(const DatenartDeskriptor& deskriptor);
     void bildeErlaubteSchluessel();
-    // Gives every field the validator view's answers about it; run once the view exists.
-    void sammleEckdaten();
 
     boost::any pflichtfeldAbfrage(const std::string& schluessel,
                                   const std::vector<boost::any>& parameter) const;
