@@ -15,9 +15,8 @@ const XMLSize_t TRANSCODER_BLOCKGROESSE = 4096;
 
 // A SAX2 parser with the reader's features. Only the caller's buffer is read:
 // no external DTD, no schema named by a location hint (nothing is validated).
-std::unique_ptr<xercesc::SAX2XMLReader> neuerParser() {
-    std::unique_ptr<xercesc::SAX2XMLReader> parser(
-        xercesc::XMLReaderFactory::createXMLReader(xercesc::XMLPlatformUtils::fgMemoryManager, nullptr));
+std::unique_ptr<xercesc::SAX2XMLReader> neuerParser(xercesc::MemoryManager& speicher) {
+    std::unique_ptr<xercesc::SAX2XMLReader> parser(xercesc::XMLReaderFactory::createXMLReader(&speicher, nullptr));
     parser->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
     parser->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
     parser->setFeature(xercesc::XMLUni::fgXercesLoadExternalDTD, false);
@@ -62,12 +61,12 @@ xercesc::XMLTranscoder& LeserVorrat::transcoder() {
 
 LeserVorrat::Parser::Parser(LeserVorrat& vorrat) {
     if (vorrat.parserBelegt) {
-        eigener = neuerParser();
+        eigener = neuerParser(vorrat.speicher);
         parser = eigener.get();
         return;
     }
     if (!vorrat.parser) {
-        vorrat.parser = neuerParser();
+        vorrat.parser = neuerParser(vorrat.speicher);
     }
     vorrat.parserBelegt = true;
     belegt = &vorrat.parserBelegt;

@@ -1,14 +1,17 @@
 #pragma once
 // What the payload reads of one thread use again instead of making it for
-// every payload: the SAX2 parser and the ISO-8859-15 transcoder. Making a
-// parser costs more than reading a typical payload. The supply holds a
-// reference of its own on the parser platform, so that it may outlive every
-// reader; it is made on the thread's first read and goes with the thread.
+// every payload: the SAX2 parser, the memory its parses take their blocks
+// from, and the ISO-8859-15 transcoder. Making a parser costs more than
+// reading a typical payload. The supply holds a reference of its own on the
+// parser platform, so that it may outlive every reader; it is made on the
+// thread's first read and goes with the thread.
 
 #include <memory>
 
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/TransService.hpp>
+
+#include "rules/engine/reader/parser_speicher.h"
 
 namespace palvexrules_21_0 {
 
@@ -48,6 +51,9 @@ public:
 private:
     LeserVorrat();
 
+    // Made before the parsers and gone after them, which give their blocks
+    // back to it.
+    ParserSpeicher speicher;
     std::unique_ptr<xercesc::SAX2XMLReader> parser;
     bool parserBelegt = false;
     std::unique_ptr<xercesc::XMLTranscoder> iso885915;

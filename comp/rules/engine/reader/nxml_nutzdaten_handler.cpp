@@ -47,7 +47,7 @@ NXMLNutzdatenHandler::NXMLNutzdatenHandler(NXMLReaderKontext& kontext, const std
       logger(runLogger),
       fehler(befunde),
       datenartenMitVordrucken(datenarten) {
-    ebenen.push_back(Ebene{0, {}});
+    ebenen.push_back(Ebene{0, 0, nullptr});
     if (logger->isDebugEnabled()) {
         logger->debug("Bei den folgenden Datenarten sind die Elemente unterhalb der Datenart Vordrucke: " +
                       joinStrings(datenartenMitVordrucken, ", ") + "\n");
@@ -76,14 +76,20 @@ void NXMLNutzdatenHandler::haengeAn(std::string& ziel, const XMLCh* text, XMLSiz
     }
     // ASCII, the usual case, reads the same in both encodings and needs no
     // transcoder; the transcoder takes the rest from the first other character.
-    XMLSize_t ascii = 0;
-    while (ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
-        ++ascii;
-    }
+    // The ASCII part goes over in pieces through a buffer on the stack.
     const std::string::size_type anfang = ziel.size();
-    ziel.resize(anfang + ascii);
-    for (XMLSize_t i = 0; i < ascii; ++i) {
-        ziel[anfang + i] = static_cast<char>(text[i]);
+    XMLSize_t ascii = 0;
+    const XMLSize_t STUECK = 256;
+    char stueck[STUECK];
+    for (;;) {
+        XMLSize_t n = 0;
+        while (n < STUECK && ascii < laenge && text[ascii] != 0 && text[ascii] < 0x80) {
+            stueck[n++] = static_cast<char>(text[ascii++]);
+        }
+        ziel.append(stueck, n);
+        if (n < STUECK) {
+            break;
+        }
     }
     if (ascii == laenge || text[ascii] == 0) {
         return;
@@ -205,16 +211,47 @@ void NXMLNutzdatenHandler::betrittEbene(const XMLCh* qualifizierterName) {
     pfadText += '/';
     haengeAn(pfadText, qualifizierterName, xercesc::XMLString::stringLen(qualifizierterName));
     const std::string_view name(pfadText.data() + laengeDavor + 1, pfadText.size() - laengeDavor - 1);
-    std::map<std::string, int, std::less<>>& zaehler = ebenen.back().kindZaehler;
-    auto eintrag = zaehler.find(name);
-    if (eintrag == zaehler.end()) {
-        eintrag = zaehler.emplace(std::string(name), 0).first;
+    indices.push_back(++kindZaehlerFuer(name));
+    ebenen.push_back(Ebene{laengeDavor, belegteKindZaehler, nullptr});
+}
+
+int& NXMLNutzdatenHandler::kindZaehlerFuer(std::string_view name) {
+    Ebene& ebene = ebenen.back();
+    if (ebene.zaehlerNachName) {
+        const auto eintrag = ebene.zaehlerNachName->find(name);
+        if (eintrag != ebene.zaehlerNachName->end()) {
+            return kindZaehler[eintrag->second].anzahl;
+        }
+    } else {
+        for (std::size_t i = ebene.ersterKindZaehler; i < belegteKindZaehler; ++i) {
+            if (kindZaehler[i].name == name) {
+                return kindZaehler[i].anzahl;
+            }
+        }
     }
-    indices.push_back(++eintrag->second);
-    ebenen.push_back(Ebene{laengeDavor, {}});
+    const std::size_t neu = belegteKindZaehler++;
+    if (neu == kindZaehler.size()) {
+        kindZaehler.push_back(KindZaehler{std::string(name), 0});
+    } else {
+        kindZaehler[neu].name.assign(name);
+        kindZaehler[neu].anzahl = 0;
+    }
+    // Most levels have a handful of child names, which a walk finds fastest;
+    // past that a level looks its counters up by name.
+    const std::size_t ANZAHL_OHNE_VERZEICHNIS = 16;
+    if (ebene.zaehlerNachName) {
+        ebene.zaehlerNachName->emplace(name, neu);
+    } else if (belegteKindZaehler - ebene.ersterKindZaehler > ANZAHL_OHNE_VERZEICHNIS) {
+        ebene.zaehlerNachName = std::make_unique<std::map<std::string, std::size_t, std::less<>>>();
+        for (std::size_t i = ebene.ersterKindZaehler; i < belegteKindZaehler; ++i) {
+            ebene.zaehlerNachName->emplace(kindZaehler[i].name, i);
+        }
+    }
+    return kindZaehler[neu].anzahl;
 }
 
 void NXMLNutzdatenHandler::verlaesstEbene() {
+    belegteKindZaehler = ebenen.back().ersterKindZaehler;
     pfadText.resize(ebenen.back().pfadLaengeDavor);
     indices.pop_back();
     ebenen.pop_back();
@@ -228,7 +265,9 @@ void NXMLNutzdatenHandler::fuegeFeldHinzu() {
     // The identifier borrows the open path and its indices for the call
     // instead of copying texts as long as the depth.
     NXMLIdentifierImpl feld(std::move(pfadText), std::move(indices));
-    daten->setWert(&feld, zeichen);
+    // The value is not needed after this call: the next element starts with
+    // empty character data.
+    daten->setWert(&feld, std::move(zeichen));
     feld.gibZurueck(pfadText, indices);
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/sax/Locator.hpp>
@@ -48,12 +49,20 @@ public:
     std::string transcode(const XMLCh* text, XMLSize_t laenge) const;
 
 private:
+    // How many children of one name an open level has had so far.
+    struct KindZaehler {
+        std::string name;
+        int anzahl;
+    };
     // One open element that counts as a path level. The counters of its
     // children belong to this instance and end with it, so the next instance
     // of the same path counts its children from 1 again.
     struct Ebene {
         std::string::size_type pfadLaengeDavor;  // length of the path text without this level
-        std::map<std::string, int, std::less<>> kindZaehler;
+        std::size_t ersterKindZaehler;           // where its counters begin in kindZaehler
+        // For a level with many different child names: counter position by
+        // name, so that finding a counter never walks a long list.
+        std::unique_ptr<std::map<std::string, std::size_t, std::less<>>> zaehlerNachName;
     };
 
     // Appends the ISO-8859-15 text of a library string to ziel; the text ends
@@ -62,6 +71,9 @@ private:
     void pruefeWurzel(const std::string& lokalerName, const xercesc::Attributes& attrs);
     void meldeZusaetzlicheAttribute(const std::string& lokalerName);
     void betrittEbene(const XMLCh* qualifizierterName);
+    // The counter of the child name in the innermost open level; a new one
+    // starts at 0.
+    int& kindZaehlerFuer(std::string_view name);
     void verlaesstEbene();
     void fuegeFeldHinzu();
     [[noreturn]] void brichAb(const std::string& meldung);
@@ -72,6 +84,12 @@ private:
     // The open path levels; the first entry stands for the document itself,
     // whose counters of top-level elements never end.
     std::vector<Ebene> ebenen;
+    // The child counters of all open levels, each level's after its parent's:
+    // the innermost level's counters are the last ones and end with it. The
+    // first belegteKindZaehler entries are in use; the ones after them keep
+    // their text buffers for the next levels.
+    std::vector<KindZaehler> kindZaehler;
+    std::size_t belegteKindZaehler = 0;
     // "/" followed by the names of the open path levels joined by "/", and
     // one occurrence index per level: the name and indices of a leaf.
     std::string pfadText;

@@ -383,7 +383,7 @@ TEST_F(NXMLReaderTest, CountsOccurrencesPerParentInstanceInRecurringShapes) {
         std::string inhalt;
         std::vector<A> erwartet;
     };
-    const std::vector<Fall> faelle{
+    std::vector<Fall> faelle{
         {"<P><X>1</X><X>2</X></P><Q><X>3</X></Q><P><X>4</X></P>",
          {{"/A/P/X", {1, 1, 1}, "1"}, {"/A/P/X", {1, 1, 2}, "2"}, {"/A/Q/X", {1, 1, 1}, "3"},
           {"/A/P/X", {1, 2, 1}, "4"}}},
@@ -396,6 +396,26 @@ TEST_F(NXMLReaderTest, CountsOccurrencesPerParentInstanceInRecurringShapes) {
         // the level of A, and C is read as a top-level element.
         {"<Zusatzdaten><B><Zusatzdaten/></B></Zusatzdaten><C>1</C>", {{"/C", {1}, "1"}}},
     };
+    // A parent with more different child names than a short list holds,
+    // with a child of its own children in between: each name keeps its
+    // count past the twentieth name, and the next parent starts again.
+    Fall breit;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        breit.inhalt += "<" + name + ">" + name + "</" + name + ">";
+        breit.erwartet.push_back({"/A/P/" + name, {1, 1, 1}, name});
+        if (i == 10) {
+            breit.inhalt += "<W><N1>w</N1><N1>v</N1></W>";
+            breit.erwartet.push_back({"/A/P/W/N1", {1, 1, 1, 1}, "w"});
+            breit.erwartet.push_back({"/A/P/W/N1", {1, 1, 1, 2}, "v"});
+        }
+    }
+    breit.inhalt = "<P>" + breit.inhalt + "<N3>x</N3><N19>y</N19><W><N1>u</N1></W></P><P><N19>z</N19></P>";
+    breit.erwartet.push_back({"/A/P/N3", {1, 1, 2}, "x"});
+    breit.erwartet.push_back({"/A/P/N19", {1, 1, 2}, "y"});
+    breit.erwartet.push_back({"/A/P/W/N1", {1, 1, 2, 1}, "u"});
+    breit.erwartet.push_back({"/A/P/N19", {1, 2, 1}, "z"});
+    faelle.push_back(breit);
     for (const Fall& fall : faelle) {
         daten = AufzeichnendeDaten();
         lies(KOPF + "<A version=\"1\">" + fall.inhalt + "</A>");
