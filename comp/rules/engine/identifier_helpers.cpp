@@ -11,8 +11,10 @@ IdentifierImpl normalisiereIdentifier(const IIdentifier& id, const IMetaDataVali
 }
 
 std::vector<int> containerKombination(const IIdentifier& id) {
-    std::vector<int> kombination{id.getUsb()};
     const std::vector<int>& indices = id.getIndices();
+    std::vector<int> kombination;
+    kombination.reserve(indices.empty() ? 1 : indices.size());
+    kombination.push_back(id.getUsb());
     if (!indices.empty()) {
         kombination.insert(kombination.end(), indices.begin(), indices.end() - 1);
     }

@@ -4,6 +4,7 @@
 #include "rules/formats/iface/validator_feld_data.h"
 #include "rules/meta/iface/meta_feld.h"
 #include "rules/meta/meta_datenart_vz_app.h"
+#include "rules/meta/meta_feld.h"
 #include "rules/meta/meta_schluessel.h"
 
 namespace palvexrules_21_0 {
@@ -141,6 +142,52 @@ const std::string& MetaDataValidierungIntern::getVordruckName(const std::string&
 
 bool MetaDataValidierungIntern::hatMaxUsb(const std::string& uniqueName) const {
     return getMaxUsb(uniqueName) != -2;
+}
+
+FeldEckdaten MetaDataValidierungIntern::getFeldEckdaten(const std::string& feldNameOderPfad) const {
+    // The field getUniqueName(feldNameOderPfad) asks.
+    const MetaFeld* feld = datenart->findeMetaFeld(KEY_MetaFeld, feldNameOderPfad);
+    if (feld == nullptr) nichtDefiniert(feldNameOderPfad);
+    const FeldEckdaten& eckdaten = feld->getEckdaten(*this);
+    if (eckdaten.uniqueName == nullptr || eckdaten.pfadeUndMaxIndices == nullptr) {
+        // Asked in turn, these questions fail as they always did.
+        return IMetaDataValidierung::getFeldEckdaten(feldNameOderPfad);
+    }
+    return eckdaten;
+}
+
+FeldEckdaten MetaDataValidierungIntern::ermittleEckdaten(const MetaFeld& feld) const {
+    FeldEckdaten eckdaten;
+    // Each answer as its question gives it; one that fails stays open.
+    const auto frage = [](auto antwort) {
+        try {
+            return antwort();
+        } catch (const std::exception&) {
+            return decltype(antwort())(nullptr);
+        }
+    };
+    eckdaten.uniqueName = frage([&]() -> const std::string* {
+        return &boost::any_cast<const std::string&>(feld.getWert(feld_schluessel::KEY_UniqueName));
+    });
+    if (eckdaten.uniqueName == nullptr) return eckdaten;
+    const std::string& uniqueName = *eckdaten.uniqueName;
+    eckdaten.pfadeUndMaxIndices =
+        frage([&]() -> const PfadeUndMaxIndices* { return &getPfadeUndMaxIndices(uniqueName); });
+    eckdaten.formatDefinition = frage([&]() -> const IFormatDefinition* {
+        if (datenart->getFeldData() == nullptr) return nullptr;
+        const auto& formate = getFormatDefinitionen();
+        const auto format = formate.find(uniqueName);
+        return format == formate.end() ? nullptr : format->second;
+    });
+    eckdaten.maxUsb = frage([&]() -> const long* {
+        const auto maxUsb = maxUsbNachFeld->find(uniqueName);
+        return maxUsb == maxUsbNachFeld->end() ? nullptr : &maxUsb->second;
+    });
+    eckdaten.vordruckName = frage([&]() -> const std::string* {
+        const auto vordruck = vordruckNachFeld->find(uniqueName);
+        return vordruck == vordruckNachFeld->end() ? nullptr : &vordruck->second;
+    });
+    return eckdaten;
 }
 
 long MetaDataValidierungIntern::getMaxZeile(const std::string& uniqueName) const {

@@ -16,6 +16,7 @@
 namespace palvexrules_21_0 {
 
 class MetaDatenartVZApp;
+class MetaFeld;
 
 class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
@@ -55,6 +56,12 @@ public:
     const std::string& getVordruckName(const std::string& uniqueName) const override;
     bool hatMaxUsb(const std::string& uniqueName) const override;
     long getMaxZeile(const std::string& uniqueName) const override;
+    // One lookup of the field; its facts were gathered when the data kind was built.
+    FeldEckdaten getFeldEckdaten(const std::string& feldNameOderPfad) const override;
+
+    // This view's answers about the field, each member null where the
+    // question fails; the field keeps them.
+    FeldEckdaten ermittleEckdaten(const MetaFeld& feld) const;
 
 private:
     const boost::any& feldWert(const std::string& abfrage, const std::string& name,

@@ -61,13 +61,25 @@ const IMetaFeld* MetaDatenartVZApp::getMetaFeld(const std::string& uniqueName) c
 
 const IMetaFeld* MetaDatenartVZApp::getMetaFeldZurAbfrage(const std::string& abfrage,
                                                           const std::string& name) const {
+    return findeMetaFeld(abfrage, name);
+}
+
+const MetaFeld* MetaDatenartVZApp::findeMetaFeld(const std::string& abfrage, const std::string& name) const {
+    const auto ueberPfad = [this](const std::string& pfad) -> const MetaFeld* {
+        auto it = felderNachPfad.find(pfad);
+        return it == felderNachPfad.end() ? nullptr : it->second.get();
+    };
+    const auto ueberName = [this](const std::string& uniqueName) -> const MetaFeld* {
+        auto it = felderNachName.find(uniqueName);
+        return it == felderNachName.end() ? nullptr : it->second;
+    };
     if (abfrage == KEY_MetaFeldEindeutig) {
         auto pfad = pfadNachFeldname.find(name);
-        if (pfad != pfadNachFeldname.end()) return getMetaFeldUeberPfad(pfad->second);
-        return getMetaFeld(name);
+        if (pfad != pfadNachFeldname.end()) return ueberPfad(pfad->second);
+        return ueberName(name);
     }
-    if (!name.empty() && name[0] == '/') return getMetaFeldUeberPfad(name);
-    return getMetaFeld(name);
+    if (!name.empty() && name[0] == '/') return ueberPfad(name);
+    return ueberName(name);
 }
 
 const IMetaRegel* MetaDatenartVZApp::getMetaRegel(const std::string& regelName) const {

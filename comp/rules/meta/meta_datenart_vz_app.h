@@ -75,6 +75,8 @@ public:
     // of a "MetaFeldUnique" query; null when there is none. getWertParams
     // answers those queries with it; the formal pass asks it directly.
     const IMetaFeld* getMetaFeldZurAbfrage(const std::string& abfrage, const std::string& name) const;
+    // The same field as this data kind's own meta object.
+    const MetaFeld* findeMetaFeld(const std::string& abfrage, const std::string& name) const;
 
     void setLokalePflichtInfos(const LokalePflichtInfos& additivPflichtfeld,
                                const LokalePflichtInfos& additivPflichtmenge,

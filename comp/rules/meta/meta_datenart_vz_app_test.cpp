@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "rules/engine/exceptions.h"
 #include "rules/formats/iface/validator_feld_data.h"
@@ -196,6 +198,76 @@ TEST(MetaDatenartVZAppTest, SubAreaLimitAndIndexFieldOfATopLevelContainer) {
         EXPECT_EQ(boost::any_cast<long>(seite.getWert("MaxAnzahl")), 2);
         EXPECT_EQ(art.getMetaDataValidierung()->getMaxUsb("x"), 3);
         EXPECT_TRUE(art.getMetaDataValidierung()->hatMaxUsb("x"));
+    }
+}
+
+// The facts of a field, gathered once, are the answers of the questions
+// asked one by one, for a sheet with and one without sub-areas, by path and
+// by unique name; an unknown field fails as its unique-name question does.
+TEST(MetaDatenartVZAppTest, FieldFactsAreTheAnswersOfTheSingleQuestions) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        {1, "y_1", "/B/y", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const ContainerZeile tabelle[] = {{"/A", 2, 3, ""}, {"/B", 1, -1, ""}, {nullptr, -1, -1, nullptr}};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+    MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, nullptr, tabelle, leer, &feldData, leer,
+                          false, nullptr, false, false);
+    const MetaDataValidierungIntern& sicht = *art.getMetaDataValidierung();
+    for (const std::string name : {"/A/x", "x", "/B/y", "y_1"}) {
+        const FeldEckdaten eckdaten = sicht.getFeldEckdaten(name);
+        const std::string& uniqueName = sicht.getUniqueName(name);
+        EXPECT_EQ(eckdaten.uniqueName, &uniqueName) << name;
+        EXPECT_EQ(eckdaten.pfadeUndMaxIndices, &sicht.getPfadeUndMaxIndices(uniqueName)) << name;
+        EXPECT_EQ(eckdaten.formatDefinition, sicht.getFormatDefinitionen().at(uniqueName)) << name;
+        ASSERT_NE(eckdaten.maxUsb, nullptr) << name;
+        EXPECT_EQ(*eckdaten.maxUsb, sicht.getMaxUsb(uniqueName)) << name;
+        EXPECT_EQ(eckdaten.vordruckName, &sicht.getVordruckName(uniqueName)) << name;
+    }
+    EXPECT_EQ(*sicht.getFeldEckdaten("x").maxUsb, 3);
+    EXPECT_EQ(*sicht.getFeldEckdaten("/B/y").maxUsb, -2);
+    EXPECT_EQ(*sicht.getFeldEckdaten("/B/y").vordruckName, "B");
+    EXPECT_THROW(sicht.getFeldEckdaten("/A/z"), FeldInRegelMengeNichtDefiniertException);
+    EXPECT_THROW(sicht.getFeldEckdaten("z"), FeldInRegelMengeNichtDefiniertException);
+}
+
+// The facts are gathered on a field's first use; threads that use a fresh
+// data kind at the same time all get the same, complete facts.
+TEST(MetaDatenartVZAppTest, ThreadsUsingFreshFieldsAtOnceGetTheSameFacts) {
+    const FeldTabellenZeile felder[] = {
+        {0, "x", "/A/x", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        {1, "y", "/A/y", 1, 0, "", "", ' ', 1, &textFormat, nullptr, "", "", 0, "", ""},
+        endZeile};
+    const FeldTabellenZeile* const feldTabellen[] = {felder, nullptr};
+    const ContainerZeile tabelle[] = {{"/A", 2, 3, ""}, {nullptr, -1, -1, nullptr}};
+    const char* const leer[] = {nullptr};
+    ValidatorFeldData feldData(formatTabelle, feldTabellen);
+    MetaDatenartVZApp art(testDeskriptor, formatTabelle, feldTabellen, nullptr, tabelle, leer, &feldData, leer,
+                          false, nullptr, false, false);
+    const MetaDataValidierungIntern& sicht = *art.getMetaDataValidierung();
+    constexpr int anzahlThreads = 4;
+    std::vector<FeldEckdaten> gesehen(anzahlThreads * 2);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            gesehen[2 * t] = sicht.getFeldEckdaten("/A/x");
+            gesehen[2 * t + 1] = sicht.getFeldEckdaten("y");
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < anzahlThreads; ++t) {
+        for (int f = 0; f < 2; ++f) {
+            const FeldEckdaten& eckdaten = gesehen[2 * t + f];
+            const std::string& uniqueName = sicht.getUniqueName(f == 0 ? "x" : "y");
+            EXPECT_EQ(eckdaten.uniqueName, &uniqueName);
+            EXPECT_EQ(eckdaten.pfadeUndMaxIndices, &sicht.getPfadeUndMaxIndices(uniqueName));
+            EXPECT_EQ(eckdaten.formatDefinition, sicht.getFormatDefinitionen().at(uniqueName));
+            ASSERT_NE(eckdaten.maxUsb, nullptr);
+            EXPECT_EQ(*eckdaten.maxUsb, 3);
+            EXPECT_EQ(eckdaten.vordruckName, &sicht.getVordruckName(uniqueName));
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "rules/formats/iface/format_definition.h"
 #include "rules/meta/iface/meta_container.h"
 #include "rules/meta/iface/meta_datenart_vz_app.h"
+#include "rules/meta/meta_data_validierung_intern.h"
 #include "rules/meta/meta_datenart_vz_app.h"
 #include "rules/meta/meta_schluessel.h"
 #include "rules/meta/text_laengen.h"
@@ -255,6 +256,11 @@ PfadeUndMaxIndices MetaFeld::berechnePfadeUndMaxIndices(const IMetaDatenartVZApp
     }
     ebenen.emplace_back(pfad, boost::any_cast<long>(werte.getWert(KEY_MaxZeile)));
     return ebenen;
+}
+
+const FeldEckdaten& MetaFeld::getEckdaten(const MetaDataValidierungIntern& sicht) const {
+    std::call_once(eckdatenErmittelt, [&]() { eckdaten = sicht.ermittleEckdaten(*this); });
+    return eckdaten;
 }
 
 void MetaFeld::setzePfadeUndMaxIndices(const IMetaDatenartVZApp& art) {

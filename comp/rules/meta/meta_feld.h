@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class GepruefteDarstellungsInformation;
 class IFormatDefinition;
 class IMetaDatenartVZApp;
 class IMetaVordruck;
+class MetaDataValidierungIntern;
 class MetaDatenartVZApp;
 
 // Box or area texts of a field by (first number, second number).
@@ -85,6 +87,10 @@ public:
     int getAnzeigeLaenge(const DarstellungsInformation& darstellung, const std::string& schluessel) const;
 
     const IFormatDefinition* getFormatDefinition() const { return formatDefinition; }
+    // What the validator view answers about this field, kept here so that a
+    // check finds it with the field: asked of the view on first use, once
+    // also when several threads ask at the same time.
+    const FeldEckdaten& getEckdaten(const MetaDataValidierungIntern& sicht) const;
     // The value as stored, without the computed answers of getWert.
     const boost::any& getGespeichertenWert(const std::string& schluessel) const {
         return werte.getWert(schluessel);
@@ -116,6 +122,8 @@ private:
     const IMetaDatenartVZApp* datenart;
     const IFormatDefinition* formatDefinition;
     MetaEntity werte;
+    mutable std::once_flag eckdatenErmittelt;
+    mutable FeldEckdaten eckdaten;
 };
 
 }  // namespace palvexrules_21_0

@@ -357,6 +357,24 @@ TEST(MetaKivoUstva2014Test, ValidatorViewAnswersByUniqueName) {
     }
 }
 
+// The formal pass reads a field's facts in one lookup; for every field of
+// the form they must be what the single questions answer.
+TEST(MetaKivoUstva2014Test, FieldFactsAgreeWithTheSingleQuestionsForEveryField) {
+    const MetaVordruck& seite = *meta().getVordrucke().at(0);
+    for (const IMetaFeld* feld : seite.getFelder()) {
+        const std::string& pfad = boost::any_cast<const std::string&>(feld->getWert("PfadName"));
+        const FeldEckdaten eckdaten = sicht().getFeldEckdaten(pfad);
+        const std::string& uniqueName = sicht().getUniqueName(pfad);
+        EXPECT_EQ(eckdaten.uniqueName, &uniqueName) << pfad;
+        EXPECT_EQ(eckdaten.pfadeUndMaxIndices, &sicht().getPfadeUndMaxIndices(uniqueName)) << pfad;
+        EXPECT_EQ(eckdaten.formatDefinition, sicht().getFormatDefinitionen().at(uniqueName)) << pfad;
+        ASSERT_NE(eckdaten.maxUsb, nullptr) << pfad;
+        EXPECT_EQ(*eckdaten.maxUsb, sicht().getMaxUsb(uniqueName)) << pfad;
+        EXPECT_EQ(eckdaten.vordruckName, &sicht().getVordruckName(uniqueName)) << pfad;
+        EXPECT_EQ(sicht().getFeldEckdaten(uniqueName).uniqueName, &uniqueName) << pfad;
+    }
+}
+
 TEST(MetaKivoUstva2014Test, AllowedCharactersAre192Bytes) {
     const Zeichensatz& zeichen = sicht().getZeichensatz();
     ASSERT_EQ(zeichen.size(), 256u);

@@ -11,7 +11,6 @@
 #include "rules/engine/kontext/feld_muster.h"
 #include "rules/engine/kontext/regel_kontext.h"
 #include "rules/engine/rational_number.h"
-#include "rules/engine/run/index_bereich.h"
 
 namespace kivo_ustva_2014 {
 
@@ -46,7 +45,6 @@ std::vector<int> werteAusMuster(const std::string& muster) {
 // built-ins behind the deciding test are not called.
 bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::vector<int>& kombination) {
     const RegelDefinition& regel = gelesen.definition;
-    const std::string feld = regel.feldMuster;
     switch (regel.form) {
         case Regelform::Pflichtfeld:
             return gilt(kontext.feldLeer(kombination, gelesen.feld));
@@ -58,15 +56,16 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
             return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
-                   gilt(kontext.vergleicheZahl(UNGLEICH,
-                                               kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
-                                                                  ? *gelesen.feldAnGrenzen
-                                                                  : palvexrules_21_0::parseIdentifier(kombination, feld)),
-                                               RationalNumber("5"))) &&
+                   gilt(kontext.vergleicheZahl(
+                       UNGLEICH,
+                       kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
+                                          ? *gelesen.feldAnGrenzen
+                                          : palvexrules_21_0::parseIdentifier(kombination, regel.feldMuster)),
+                       RationalNumber("5"))) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
             return gilt(kontext.alleGefuellt(kombination, gelesen.feld)) &&
-                   gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, feld, "yyyy"),
+                   gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, regel.feldMuster, "yyyy"),
                                                 kontext.veranlagungszeitraumDatum())) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GenauEinBereich: {
@@ -102,16 +101,14 @@ GeleseneRegel::GeleseneRegel(const RegelDefinition& regel)
 void werteRegelAus(RegelKontext& kontext, const GeleseneRegel& gelesen) {
     const RegelDefinition& regel = gelesen.definition;
     kontext.setAktuelleRegel(gelesen.regelPfad, 0, false);
-    // Lower and upper bound are equal: every rule of this form runs once.
+    // Lower and upper bound of the rule's index range are equal, so its walk
+    // has exactly one combination, the bounds themselves: the rule runs once
+    // with them.
     const std::vector<int>& grenzen = gelesen.grenzen;
-    const palvexrules_21_0::IndexBereich bereich(grenzen, grenzen);
-    palvexrules_21_0::IndexIteratorZustand zustand = bereich.beginne();
     try {
-        while (zustand.isGueltig()) {
-            const std::vector<int> kombination = zustand.naechsteKombination();
-            if (verletzt(kontext, gelesen, kombination)) {
-                kontext.fuegeFehlerEin(gelesen.feldName, kombination, regel.regelId, regel.meldung);
-            }
+        const std::vector<int>& kombination = grenzen;
+        if (verletzt(kontext, gelesen, kombination)) {
+            kontext.fuegeFehlerEin(gelesen.feldName, kombination, regel.regelId, regel.meldung);
         }
     } catch (const palvexrules_21_0::MaximaleAnzahlFehlerErreichtException& limit) {
         // The error limit ends the whole run, not just this rule.

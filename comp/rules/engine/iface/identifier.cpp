@@ -1,6 +1,8 @@
 #include "rules/engine/iface/identifier.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "rules/meta/iface/meta_data_validierung.h"
 
@@ -19,6 +21,21 @@ IdentifierImpl& IdentifierImpl::operator=(const IdentifierImpl& other) {
     indices_ = other.indices_;
     name_ = other.name_;
     kontext_ = other.kontext_;
+    usb_ = other.usb_;
+    return *this;
+}
+
+IdentifierImpl::IdentifierImpl(IdentifierImpl&& other) noexcept
+    : IIdentifier(),
+      indices_(std::move(other.indices_)),
+      name_(std::move(other.name_)),
+      kontext_(std::move(other.kontext_)),
+      usb_(other.usb_) {}
+
+IdentifierImpl& IdentifierImpl::operator=(IdentifierImpl&& other) noexcept {
+    indices_ = std::move(other.indices_);
+    name_ = std::move(other.name_);
+    kontext_ = std::move(other.kontext_);
     usb_ = other.usb_;
     return *this;
 }
@@ -71,6 +88,21 @@ bool IdentifierImpl::operator<(const IdentifierImpl& other) const {
     }
     return std::lexicographical_compare(indices_.begin(), indices_.end(), other.indices_.begin(),
                                         other.indices_.end());
+}
+
+std::size_t IdentifierHash::operator()(const IdentifierImpl& feld) const {
+    // FNV-1a over the name's bytes, the USB and the indices: names are short,
+    // and the run state hashes an occurrence for every value a rule reads.
+    constexpr std::uint64_t faktor = 1099511628211ULL;
+    std::uint64_t wert = 14695981039346656037ULL;
+    for (const char zeichen : feld.getName()) {
+        wert = (wert ^ static_cast<unsigned char>(zeichen)) * faktor;
+    }
+    wert = (wert ^ static_cast<std::uint32_t>(feld.getUsb())) * faktor;
+    for (const int index : feld.getIndices()) {
+        wert = (wert ^ static_cast<std::uint32_t>(index)) * faktor;
+    }
+    return static_cast<std::size_t>(wert);
 }
 
 bool IdentifierImpl::passtZu(const IIdentifier& konkret, const IMetaDataValidierung* meta) const {

@@ -3,6 +3,7 @@
 // sub-area number (USB) and a context text. Identifiers are the keys of every
 // map and set that holds payload values, findings and rule patterns.
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,9 @@ public:
     IdentifierImpl();
     IdentifierImpl(const IdentifierImpl& other);
     IdentifierImpl& operator=(const IdentifierImpl& other);
+    // Moving takes the texts and indices along; the source is left empty.
+    IdentifierImpl(IdentifierImpl&& other) noexcept;
+    IdentifierImpl& operator=(IdentifierImpl&& other) noexcept;
     IdentifierImpl(const std::string& name, const std::vector<int>& indices, int usb);
     // From the values of a rule text: with ohneIndizes false the first value is
     // the USB and the remaining ones are the indices (at least one value needed);
@@ -71,6 +75,12 @@ private:
     std::string name_;
     std::string kontext_;
     int usb_;
+};
+
+// Hash over what operator== compares (name, USB, indices), for the unordered
+// maps of a run that are looked up far more often than walked.
+struct IdentifierHash {
+    std::size_t operator()(const IdentifierImpl& feld) const;
 };
 
 // Field name to the occurrence patterns of that field; restricts a partial check.

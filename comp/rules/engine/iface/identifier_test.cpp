@@ -40,6 +40,17 @@ TEST(IdentifierImplTest, CloneAndCopyKeepEverything) {
     EXPECT_EQ(kopie->getName(), "Kz81");
 }
 
+TEST(IdentifierImplTest, MovingTakesEverythingAlong) {
+    IdentifierImpl quelle("Kz81", 1, 3, 2);
+    IdentifierImpl ziel(std::move(quelle));
+    EXPECT_EQ(ziel, IdentifierImpl("Kz81", 1, 3, 2));
+    EXPECT_EQ(ziel.getKontext(), "DEFAULT");
+    IdentifierImpl zugewiesen;
+    zugewiesen = std::move(ziel);
+    EXPECT_EQ(zugewiesen, IdentifierImpl("Kz81", 1, 3, 2));
+    EXPECT_EQ(zugewiesen.getKontext(), "DEFAULT");
+}
+
 TEST(IdentifierImplTest, OrdersByNameThenUsbThenIndices) {
     const struct {
         IdentifierImpl kleiner;

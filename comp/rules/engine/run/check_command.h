@@ -86,9 +86,22 @@ public:
     int getAnzahlTestIdNummern() const { return anzahlTestIdNummern; }
     int getGroessterMaxUsb() const { return groessterMaxUsb; }
 
+    // As pruefeUsb, with the field's largest USB at hand.
+    bool pruefeUsbGegen(const IIdentifier& feld, long maxUsb, IErgebnis& ergebnis);
+
 private:
-    using GepruefteWerte = std::map<IdentifierImpl, std::pair<std::string, std::string>>;
-    void uebernehmeWerte(const GepruefteWerte& gepruefteWerte);
+    // A value that passed the formal pass, with what the run state registers
+    // about its field: whether it has a USB and its form-sheet name (null:
+    // asked by name).
+    struct GepruefterWert {
+        std::string eingabe;
+        std::string intern;
+        bool mitUsb;
+        const std::string* vordruckName;
+    };
+    using GepruefteWerte = std::map<IdentifierImpl, GepruefterWert>;
+    // Empties gepruefteWerte.
+    void uebernehmeWerte(GepruefteWerte& gepruefteWerte);
     void meldeFormalFehler(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& schluessel,
                            const std::string& text, bool mitInfo);
     template <typename Rumpf>

@@ -52,6 +52,18 @@ const char* const TEXT_ZEICHEN = "Das Feld '$%1$' enth\xE4lt ein oder mehrere un
 const char* const TEXT_FUEHRENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen beginnen.";
 const char* const TEXT_NACHFOLGENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen enden.";
 
+// Stores a checked value under its occurrence, replacing an earlier one;
+// answers the entry and whether the occurrence is new. The payload comes
+// mostly in key order, so a key beyond the last one is put at the end without
+// a search.
+template <typename Werte, typename Wert>
+std::pair<typename Werte::iterator, bool> speichere(Werte& werte, IdentifierImpl&& feld, Wert&& wert) {
+    if (werte.empty() || werte.rbegin()->first < feld) {
+        return {werte.emplace_hint(werte.end(), std::move(feld), std::forward<Wert>(wert)), true};
+    }
+    return werte.insert_or_assign(std::move(feld), std::forward<Wert>(wert));
+}
+
 }  // namespace
 
 void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<IdentifierImpl>* relevant) {
@@ -72,25 +84,33 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
          iterator.weiter()) {
         const IdentifierImpl feld = iterator.getIdentifier();
         try {
-            const std::string& uniqueName = meta->getUniqueName(feld.getName());
-            const PfadeUndMaxIndices& ebenen = meta->getPfadeUndMaxIndices(uniqueName);
+            // The field's facts in one lookup; one the meta data do not hold
+            // is asked by unique name at its step.
+            const FeldEckdaten eckdaten = meta->getFeldEckdaten(feld.getName());
+            const std::string& uniqueName = *eckdaten.uniqueName;
+            const PfadeUndMaxIndices& ebenen = *eckdaten.pfadeUndMaxIndices;
             if (!pruefeAnzahlIndices(feld, static_cast<unsigned>(ebenen.size()), ergebnis)) {
                 continue;
             }
-            const IFormatDefinition& format = formatDefinitionDesFeldes(*meta, uniqueName);
-            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis) ||
-                !pruefeUsb(feld, uniqueName, &format, ergebnis)) {
+            const IFormatDefinition& format = eckdaten.formatDefinition != nullptr
+                                                  ? *eckdaten.formatDefinition
+                                                  : formatDefinitionDesFeldes(*meta, uniqueName);
+            if (!pruefeIndexBereiche(feld, ebenen, &format, ergebnis)) {
+                continue;
+            }
+            const long maxUsb = eckdaten.maxUsb != nullptr ? *eckdaten.maxUsb : meta->getMaxUsb(uniqueName);
+            if (!pruefeUsbGegen(feld, maxUsb, ergebnis)) {
                 continue;
             }
             // As normalisiereIdentifier, with the unique name already at hand.
-            const IdentifierImpl normalisiert(uniqueName, feld.getIndices(), feld.getUsb());
+            IdentifierImpl normalisiert(uniqueName, feld.getIndices(), feld.getUsb());
             if (filter && !IdentifierMusterMenge::enthaelt(filter.get(), normalisiert)) {
                 continue;
             }
             if (logger.isDebugEnabled()) {
                 logger.debug(" Formatpruefung fuer Feld " + daten.getZusatzdatenWert(&feld));
             }
-            const std::string wert = replaceAll(daten.getWert(&feld), "\r\n", "\n");
+            std::string wert = replaceAll(daten.getWert(&feld), "\r\n", "\n");
             const int befund = pruefeFeldwert(ergebnis, wert, feld, &format);
             if (befund == 1) {
                 laufzustand.addFormalFehler(feld);
@@ -99,10 +119,12 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             if (befund == 2) {
                 ++anzahlTestIdNummern;
             }
-            const std::string intern = format.convert(wert, darstellung, false, defdaten);
-            const bool neu = gepruefteWerte.insert_or_assign(normalisiert, std::make_pair(wert, intern)).second;
-            if (meta->hatMaxUsb(uniqueName) && neu) {
-                laufzustand.getUsbIndexRegister().registriere(normalisiert, intern);
+            const bool mitUsb = eckdaten.maxUsb != nullptr ? maxUsb != -2 : meta->hatMaxUsb(uniqueName);
+            std::string intern = format.convert(wert, darstellung, false, defdaten);
+            GepruefterWert gepruefterWert{std::move(wert), std::move(intern), mitUsb, eckdaten.vordruckName};
+            const auto [eintrag, neu] = speichere(gepruefteWerte, std::move(normalisiert), std::move(gepruefterWert));
+            if (mitUsb && neu) {
+                laufzustand.getUsbIndexRegister().registriere(eintrag->first, eintrag->second.intern);
             }
         } catch (const FeldInRegelMengeNichtDefiniertException&) {
             if (!meta->isUnbekannteFelderErlaubt()) {
@@ -184,7 +206,10 @@ bool CheckCommand::pruefeIndexBereiche(const IIdentifier& feld, const PfadeUndMa
 
 bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, const IFormatDefinition*,
                              IErgebnis& ergebnis) {
-    const long maxUsb = meta->getMaxUsb(uniqueName);
+    return pruefeUsbGegen(feld, meta->getMaxUsb(uniqueName), ergebnis);
+}
+
+bool CheckCommand::pruefeUsbGegen(const IIdentifier& feld, long maxUsb, IErgebnis& ergebnis) {
     if (maxUsb > groessterMaxUsb) {
         groessterMaxUsb = static_cast<int>(maxUsb);
     }
@@ -272,12 +297,19 @@ void CheckCommand::fuegeFormalFehlerEinStill(IErgebnis& ergebnis, const IIdentif
     meldeFormalFehler(ergebnis, feld, schluessel, text, false);
 }
 
-void CheckCommand::uebernehmeWerte(const GepruefteWerte& gepruefteWerte) {
-    for (const auto& eintrag : gepruefteWerte) {
-        IdentifierImpl feld = eintrag.first;
-        feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(eintrag.first));
-        laufzustand.addWert(feld, eintrag.second.first, eintrag.second.second);
-        laufzustand.registriereFeld(feld);
+void CheckCommand::uebernehmeWerte(GepruefteWerte& gepruefteWerte) {
+    laufzustand.reserviereWerte(gepruefteWerte.size());
+    // In key order; each entry leaves the map, so its key and texts move on
+    // into the run state instead of being copied.
+    while (!gepruefteWerte.empty()) {
+        auto eintrag = gepruefteWerte.extract(gepruefteWerte.begin());
+        IdentifierImpl& feld = eintrag.key();
+        GepruefterWert& wert = eintrag.mapped();
+        feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(feld));
+        const std::string& vordruck =
+            wert.vordruckName != nullptr ? *wert.vordruckName : meta->getVordruckName(feld.getName());
+        laufzustand.registriereFeld(feld, wert.mitUsb, vordruck);
+        laufzustand.addWert(std::move(feld), std::move(wert.eingabe), std::move(wert.intern));
     }
 }
 

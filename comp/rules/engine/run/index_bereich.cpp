@@ -140,19 +140,18 @@ IndexBereichVorlage::IndexBereichVorlage(const std::vector<std::string>& texte) 
         }
         if (ebene.art == Art::AusKombination) {
             ausKombination = true;
+            kombinationsLaenge = ebenen.size() + 1;
+        }
+        if (ebene.art == Art::Unlesbar) {
+            unlesbar = true;
         }
         ebenen.push_back(std::move(ebene));
     }
 }
 
 bool IndexBereichVorlage::istAufloesbar(const std::vector<int>& kombination) const {
-    for (std::size_t i = 0; i < ebenen.size(); ++i) {
-        const Art art = ebenen[i].art;
-        if (art == Art::Unlesbar || (art == Art::AusKombination && i >= kombination.size())) {
-            return false;
-        }
-    }
-    return true;
+    // No unreadable level, and a value in the combination for every level that takes one.
+    return !unlesbar && kombination.size() >= kombinationsLaenge;
 }
 
 std::vector<int> IndexBereichVorlage::festeWerte(const std::vector<int>& kombination) const {

@@ -118,6 +118,9 @@ private:
     std::vector<Ebene> ebenen;
     bool fest = true;
     bool ausKombination = false;
+    bool unlesbar = false;
+    // The combination's length that the last level taking a value from it needs.
+    std::size_t kombinationsLaenge = 0;
 };
 
 }  // namespace palvexrules_21_0

@@ -59,6 +59,31 @@ TEST(IndexBereich, ResolvesTokensAgainstTheCombination) {
     EXPECT_THROW(IndexBereich::parseMitKombination({"1", "e"}, {1}), std::runtime_error);
 }
 
+// A template answers, from what it read once, whether resolving it against a
+// combination throws; for each case that answer must match what resolving does.
+TEST(IndexBereich, ATemplateKnowsWhetherItResolves) {
+    const struct {
+        std::vector<std::string> texte;
+        std::vector<int> kombination;
+        bool aufloesbar;
+    } faelle[] = {
+        {{"-2", "1", "1-3"}, {}, true},  {{"-2", "e", "1"}, {-2}, false}, {{"-2", "e", "1"}, {-2, 4}, true},
+        {{"e", "1", "z"}, {-2, 4}, false}, {{"e", "1", "z"}, {-2, 4, 6}, true}, {{"-2", "x", "1"}, {-2, 1, 1}, false},
+        {{"-2", "1", ""}, {-2, 1, 1}, false},
+    };
+    for (const auto& fall : faelle) {
+        const IndexBereichVorlage vorlage(fall.texte);
+        EXPECT_EQ(vorlage.istAufloesbar(fall.kombination), fall.aufloesbar) << fall.texte[1] << fall.texte[2];
+        bool wirft = false;
+        try {
+            vorlage.mitKombination(fall.kombination);
+        } catch (const std::exception&) {
+            wirft = true;
+        }
+        EXPECT_EQ(wirft, !fall.aufloesbar) << fall.texte[1] << fall.texte[2];
+    }
+}
+
 TEST(IndexBereich, FixesAndNarrowsLevels) {
     IndexBereich bereich({1, 1}, {5, 5});
     EXPECT_TRUE(bereich.fixiere(0, 0));

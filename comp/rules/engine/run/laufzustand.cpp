@@ -54,18 +54,27 @@ void Laufzustand::bildeFormalFehlerMenge() {
 }
 
 void Laufzustand::addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern) {
-    werte.emplace(feld, std::make_pair(eingabe, intern));
+    werte.try_emplace(feld, eingabe, intern);
+}
+
+void Laufzustand::addWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern) {
+    werte.try_emplace(std::move(feld), std::move(eingabe), std::move(intern));
 }
 
 void Laufzustand::registriereFeld(const IIdentifier& feld) {
+    const bool mitUsb = meta->hatMaxUsb(feld.getName());
+    registriereFeld(feld, mitUsb, meta->getVordruckName(feld.getName()));
+}
+
+void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container) {
     const std::vector<int>& indices = feld.getIndices();
     FeldIndexInfo& info = getFeldIndexInfo(feld.getName());
     if (!indices.empty()) {
         const int zeile = indices.back();
-        const auto kombination = containerKombination(feld);
+        auto kombination = containerKombination(feld);
         auto zeilen = info.zeilenRegister.find(kombination);
         if (zeilen == info.zeilenRegister.end()) {
-            info.zeilenRegister.emplace(kombination, zeile);
+            info.zeilenRegister.emplace(std::move(kombination), zeile);
         } else {
             zeilen->second = std::max(zeilen->second, zeile);
         }
@@ -84,21 +93,25 @@ void Laufzustand::registriereFeld(const IIdentifier& feld) {
         }
     }
     maxUsb = std::max(maxUsb, feld.getUsb());
-    if (meta->hatMaxUsb(feld.getName())) {
+    if (mitUsb) {
         usbFeldGesehen = true;
     }
-    const std::string& container = meta->getVordruckName(feld.getName());
     containerRegister[container][feld.getUsb()].insert(indices.empty() ? 0 : indices.front());
 }
 
-const std::string& Laufzustand::getWertEingabe(const IdentifierImpl& feld) const {
+const std::pair<std::string, std::string>* Laufzustand::findeWert(const IdentifierImpl& feld) const {
     const auto wert = werte.find(feld);
-    return wert == werte.end() ? leererText : wert->second.first;
+    return wert == werte.end() ? nullptr : &wert->second;
+}
+
+const std::string& Laufzustand::getWertEingabe(const IdentifierImpl& feld) const {
+    const auto* wert = findeWert(feld);
+    return wert == nullptr ? leererText : wert->first;
 }
 
 const std::string& Laufzustand::getWertIntern(const IdentifierImpl& feld) const {
-    const auto wert = werte.find(feld);
-    return wert == werte.end() ? leererText : wert->second.second;
+    const auto* wert = findeWert(feld);
+    return wert == nullptr ? leererText : wert->second;
 }
 
 IApplikationsBed* Laufzustand::getApplikationsbedingung(const std::string& name) const {

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct FeldIndexInfo {
 // USB to the form-sheet numbers present.
 using UsbBlaetter = std::map<int, std::set<int>>;
 
+// Occurrence to (value as entered, value in internal form). Rules look values
+// up by occurrence for every field they read and nothing walks the values in
+// order, so a hash map keeps each lookup independent of the payload's size.
+using GespeicherteWerte = std::unordered_map<IdentifierImpl, std::pair<std::string, std::string>, IdentifierHash>;
+
 class Laufzustand {
 public:
     explicit Laufzustand(IMetaDataValidierung* meta);
@@ -55,13 +61,21 @@ public:
     void bildeFormalFehlerMenge();
     // The first pair of values stays when the occurrence is present already.
     void addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern);
+    void addWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern);
+    // Room for this many values, made before the formal pass hands them over.
+    void reserviereWerte(std::size_t anzahl) { werte.reserve(anzahl); }
     void registriereFeld(const IIdentifier& feld);
+    // The same with the meta data's answers for the field at hand: whether it
+    // has a USB, and its form-sheet (container) name.
+    void registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container);
     void setAlleUsbRelevant() { alleUsbRelevant = true; }
     void setAlleUsbRelevant(const std::string& feldname) { getFeldIndexInfo(feldname).alleUsbRelevant = true; }
     void addRelevanteUsb(int usb) { relevanteUsb.insert(usb); }
 
     // --- Queries of the rule phase ---
     bool hatWert(const IdentifierImpl& feld) const { return werte.count(feld) != 0; }
+    // The pair of values of the occurrence, or null when it has none.
+    const std::pair<std::string, std::string>* findeWert(const IdentifierImpl& feld) const;
     bool hatFormalFehler(const IdentifierImpl& feld) const { return formalFehler.count(feld) != 0; }
     const std::string& getWertEingabe(const IdentifierImpl& feld) const;
     const std::string& getWertIntern(const IdentifierImpl& feld) const;
@@ -93,7 +107,7 @@ public:
     const std::set<std::string>& getRelevanteFeldnamen() const { return relevanteFeldnamen; }
     const IdentifierMusterMenge& getRelevanteMuster() const { return relevanteMuster; }
     const std::set<IdentifierImpl>& getFormalFehler() const { return formalFehler; }
-    const std::map<IdentifierImpl, std::pair<std::string, std::string>>& getWerte() const { return werte; }
+    const GespeicherteWerte& getWerte() const { return werte; }
     const std::set<int>& getRelevanteUsb() const { return relevanteUsb; }
     UsbIndexRegister& getUsbIndexRegister() { return usbIndexRegister; }
     const UsbIndexRegister& getUsbIndexRegister() const { return usbIndexRegister; }
@@ -104,7 +118,7 @@ private:
     bool alleUsbRelevant = false;
     const std::string leererText;
     std::set<IdentifierImpl> formalFehler;
-    std::map<IdentifierImpl, std::pair<std::string, std::string>> werte;
+    GespeicherteWerte werte;
     std::set<IdentifierImpl> formalFehlerRoh;
     int maxLetzterIndex = 0;
     std::map<std::string, UsbBlaetter> containerRegister;

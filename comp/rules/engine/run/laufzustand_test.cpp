@@ -44,6 +44,28 @@ TEST(Laufzustand, KeepsTheFirstValuesAndAnswersEmptyForTheRest) {
     EXPECT_EQ(zustand.getApplikationsbedingung("fehlt"), nullptr);
 }
 
+// Values are found by hash: each one only under an occurrence equal to its
+// own, never under one that differs in a single part.
+TEST(Laufzustand, FindsAValueOnlyUnderItsOwnOccurrence) {
+    MetaDataValidierungFake meta;
+    Laufzustand zustand(&meta);
+    const IdentifierImpl gespeichert("Kz81", std::vector<int>{1, 2, 3}, 4);
+    zustand.addWert(IdentifierImpl(gespeichert), "7", "7i");
+    EXPECT_EQ(zustand.getWertIntern(IdentifierImpl("Kz81", std::vector<int>{4, 1, 2, 3}, false)), "7i");
+    const IdentifierImpl andere[] = {
+        IdentifierImpl("Kz83", std::vector<int>{1, 2, 3}, 4),     IdentifierImpl("Kz8", std::vector<int>{1, 2, 3}, 4),
+        IdentifierImpl("Kz81", std::vector<int>{1, 2, 3}, -2),    IdentifierImpl("Kz81", std::vector<int>{1, 3, 2}, 4),
+        IdentifierImpl("Kz81", std::vector<int>{1, 2, 3, 0}, 4),  IdentifierImpl("Kz81", std::vector<int>{1, 2}, 4),
+        IdentifierImpl("Kz81", std::vector<int>{4, 1, 2, 3}, -2),
+    };
+    for (const IdentifierImpl& feld : andere) {
+        EXPECT_FALSE(zustand.hatWert(feld)) << feld.getName() << "@" << feld.getUsb();
+        zustand.addWert(feld, "anders", "anders");
+    }
+    EXPECT_EQ(zustand.getWertEingabe(gespeichert), "7");
+    EXPECT_EQ(zustand.getWerte().size(), 8u);
+}
+
 TEST(Laufzustand, OpenUsbNeedsAFieldGivenWithUsbZero) {
     MetaDataValidierungFake meta;
     Laufzustand zustand(&meta);

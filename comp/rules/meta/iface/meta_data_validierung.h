@@ -23,6 +23,19 @@ using Zeichensatz = boost::dynamic_bitset<std::uint32_t>;
 // Per index level of a field, outermost first: level path and largest index count.
 using PfadeUndMaxIndices = std::vector<std::pair<std::string, long>>;
 
+// The answers about one field that a check asks for every occurrence of it:
+// its unique name and index levels, and where the meta data keep them, its
+// format definition, largest USB and form-sheet name. A null member is an
+// answer the meta data do not hold; the caller asks it by unique name, which
+// fails as that question fails.
+struct FeldEckdaten {
+    const std::string* uniqueName = nullptr;
+    const PfadeUndMaxIndices* pfadeUndMaxIndices = nullptr;
+    const IFormatDefinition* formatDefinition = nullptr;
+    const long* maxUsb = nullptr;
+    const std::string* vordruckName = nullptr;
+};
+
 class IMetaDataValidierung {
 public:
     virtual ~IMetaDataValidierung() = default;
@@ -55,6 +68,15 @@ public:
     virtual const std::string& getVordruckName(const std::string& uniqueName) const = 0;
     virtual bool hatMaxUsb(const std::string& uniqueName) const = 0;
     virtual long getMaxZeile(const std::string& uniqueName) const = 0;
+    // The field's facts by field name or path, in one lookup where the meta
+    // data keep them together; here the unique name and the index levels,
+    // asked in turn. Fails as getUniqueName and getPfadeUndMaxIndices fail.
+    virtual FeldEckdaten getFeldEckdaten(const std::string& feldNameOderPfad) const {
+        FeldEckdaten eckdaten;
+        eckdaten.uniqueName = &getUniqueName(feldNameOderPfad);
+        eckdaten.pfadeUndMaxIndices = &getPfadeUndMaxIndices(*eckdaten.uniqueName);
+        return eckdaten;
+    }
 };
 
 }  // namespace palvexrules_21_0
