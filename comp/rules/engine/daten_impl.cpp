@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -87,15 +88,54 @@ struct DatenImpl::Inhalt {
         }
     };
 
-    const std::string* nameVon(const IIdentifier& id) { return &*namen.insert(id.getName()).first; }
+    static bool gleich(const GesuchteStelle& a, const Stelle& b) { return a.usb == b.usb && a.indices == b.indices; }
 
+    // A payload sets the fields of one place one after the other and its
+    // places in ascending order, so the place asked for is most often the
+    // last one found or the next new one after it; only other places are
+    // searched for.
     const Stelle* stelleVon(const IIdentifier& id) {
         const GesuchteStelle gesucht{id.getIndices(), id.getUsb()};
+        const StellenReihenfolge kleiner;
+        if (letzteStelle != stellen.end()) {
+            if (gleich(gesucht, *letzteStelle)) {
+                return &*letzteStelle;
+            }
+            const auto danach = std::next(letzteStelle);
+            if (kleiner(*letzteStelle, gesucht) && (danach == stellen.end() || kleiner(gesucht, *danach))) {
+                letzteStelle = stellen.emplace_hint(danach, Stelle{gesucht.indices, gesucht.usb});
+                return &*letzteStelle;
+            }
+        }
         auto stelle = stellen.lower_bound(gesucht);
-        if (stelle == stellen.end() || StellenReihenfolge()(gesucht, *stelle)) {
+        if (stelle == stellen.end() || kleiner(gesucht, *stelle)) {
             stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
         }
+        letzteStelle = stelle;
         return &*stelle;
+    }
+
+    // Keeps the first value of an occurrence. A payload sets the occurrences
+    // of one name in ascending order, so a new key most often goes right
+    // after the key its name had last; only then the map is not searched.
+    void setze(const IIdentifier& id, std::string_view wert) {
+        const auto name = namen.try_emplace(id.getName(), werte.end()).first;
+        const Schluessel schluessel(&name->first, stelleVon(id));
+        Werte::iterator& zuletzt = name->second;
+        if (zuletzt != werte.end() && werte.key_comp()(zuletzt->first, schluessel)) {
+            const auto danach = std::next(zuletzt);
+            // A key of another name after the last one of this name sorts after every key of this name.
+            if (danach == werte.end() || &danach->first.getName() != &name->first ||
+                werte.key_comp()(schluessel, danach->first)) {
+                zuletzt = werte.emplace_hint(danach, schluessel, behalte(wert));
+                return;
+            }
+        }
+        const auto eintrag = werte.lower_bound(schluessel);
+        if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
+            return;  // the first value stays; the later text is not even kept
+        }
+        zuletzt = werte.emplace_hint(eintrag, schluessel, behalte(wert));
     }
 
     std::string_view behalte(std::string_view wert) {
@@ -110,10 +150,13 @@ struct DatenImpl::Inhalt {
     // Declared before the pools, the map and the texts' views, so released after them.
     Blockspeicher knoten;
     Blockspeicher texte;
-    // Sets keep their elements in place, so the keys' pointers stay valid.
-    std::pmr::set<std::string> namen{&knoten};
-    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
+    // Sets and maps keep their elements in place, so the keys' pointers and
+    // the remembered positions stay valid. Each name keeps the entry last
+    // set under it.
     Werte werte{&knoten};
+    std::pmr::map<std::string, Werte::iterator> namen{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge>::iterator letzteStelle = stellen.end();
 };
 
 DatenImpl::Schluessel::Schluessel(const std::string* name_, const Stelle* stelle_) : name(name_), stelle(stelle_) {}
@@ -197,13 +240,7 @@ void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
     if (!inhalt) {
         inhalt = std::make_unique<Inhalt>();
     }
-    const Schluessel schluessel(inhalt->nameVon(id), inhalt->stelleVon(id));
-    Werte& werte = inhalt->werte;
-    const auto eintrag = werte.lower_bound(schluessel);
-    if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
-        return;  // the first value stays; the later text is not even kept
-    }
-    werte.emplace_hint(eintrag, schluessel, inhalt->behalte(wert));
+    inhalt->setze(id, wert);
 }
 
 DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)

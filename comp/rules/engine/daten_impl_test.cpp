@@ -1,5 +1,7 @@
 #include "rules/engine/daten_impl.h"
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -80,6 +82,58 @@ TEST(DatenImplTest, OrdersByNameThenUsbThenIndicesShorterListFirst) {
     const std::vector<std::string> erwartet{"Kz8/3.1=4",   "Kz81/1.1=3",   "Kz81/1.1@1=2",
                                             "Kz81/1.1@1=1", "Kz81/1.2@1=5", "Kz81/2.1@1=0"};
     EXPECT_EQ(alleFelder(daten), erwartet);
+}
+
+// Values set in the orders a payload can have, checked against a map of
+// identifiers that keeps each first value: ascending rows (the common
+// case), rows backwards, places revisited out of turn, repeats.
+TEST(DatenImplTest, AnySettingOrderGivesTheOrderAndFirstValuesOfAnIdentifierMap) {
+    std::vector<IdentifierImpl> zeilen;
+    for (int zeile = 1; zeile <= 12; ++zeile) {
+        for (const char* name : {"A/Kz81", "A/Kz86", "A/Bez"}) {
+            zeilen.emplace_back(name, std::vector<int>{1, zeile}, zeile % 3 == 0 ? 2 : -2);
+        }
+    }
+    std::vector<IdentifierImpl> rueckwaerts(zeilen.rbegin(), zeilen.rend());
+    std::vector<IdentifierImpl> durcheinander;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        durcheinander.push_back(zeilen[(i * 7) % zeilen.size()]);
+    }
+    std::vector<IdentifierImpl> wiederholt = zeilen;
+    wiederholt.insert(wiederholt.end(), durcheinander.begin(), durcheinander.end());
+    std::vector<IdentifierImpl> lueckenGefuellt;
+    for (std::size_t i = 0; i < zeilen.size(); i += 2) {
+        lueckenGefuellt.push_back(zeilen[i]);
+    }
+    for (std::size_t i = 1; i < zeilen.size(); i += 2) {
+        lueckenGefuellt.push_back(zeilen[i]);
+    }
+    lueckenGefuellt.emplace_back("A/Kz81", std::vector<int>{1, 2, 1}, -2);
+    lueckenGefuellt.emplace_back("A/Kz81", std::vector<int>{1}, -2);
+
+    const struct {
+        const char* reihenfolge;
+        const std::vector<IdentifierImpl>& ids;
+    } faelle[] = {{"ascending", zeilen},
+                  {"backwards", rueckwaerts},
+                  {"scrambled", durcheinander},
+                  {"repeated", wiederholt},
+                  {"gaps filled later", lueckenGefuellt}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.reihenfolge);
+        DatenImpl daten;
+        std::map<IdentifierImpl, std::string> erwartet;
+        for (std::size_t i = 0; i < fall.ids.size(); ++i) {
+            daten.setWert(&fall.ids[i], std::to_string(i));
+            erwartet.emplace(fall.ids[i], std::to_string(i));
+        }
+        std::vector<std::string> erwarteteFelder;
+        for (const auto& eintrag : erwartet) {
+            erwarteteFelder.push_back(daten.getZusatzdatenWert(&eintrag.first) + "=" + eintrag.second);
+            EXPECT_EQ(daten.getWert(&eintrag.first), eintrag.second);
+        }
+        EXPECT_EQ(alleFelder(daten), erwarteteFelder);
+    }
 }
 
 TEST(DatenImplTest, CopyKeepsEveryValueAfterTheOriginalIsGone) {
