@@ -92,50 +92,50 @@ struct DatenImpl::Inhalt {
 
     // A payload sets the fields of one place one after the other and its
     // places in ascending order, so the place asked for is most often the
-    // last one found or the next new one after it; only other places are
-    // searched for.
+    // last one found or a new greatest one; only other places are searched
+    // for.
     const Stelle* stelleVon(const IIdentifier& id) {
         const GesuchteStelle gesucht{id.getIndices(), id.getUsb()};
         const StellenReihenfolge kleiner;
-        if (letzteStelle != stellen.end()) {
-            if (gleich(gesucht, *letzteStelle)) {
-                return &*letzteStelle;
-            }
-            const auto danach = std::next(letzteStelle);
-            if (kleiner(*letzteStelle, gesucht) && (danach == stellen.end() || kleiner(gesucht, *danach))) {
-                letzteStelle = stellen.emplace_hint(danach, Stelle{gesucht.indices, gesucht.usb});
-                return &*letzteStelle;
-            }
+        if (letzteStelle != stellen.end() && gleich(gesucht, *letzteStelle)) {
+            return &*letzteStelle;
         }
-        auto stelle = stellen.lower_bound(gesucht);
-        if (stelle == stellen.end() || kleiner(gesucht, *stelle)) {
-            stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
+        auto stelle = stellen.end();
+        if (stellen.empty() || kleiner(*std::prev(stellen.end()), gesucht)) {
+            stelle = stellen.emplace_hint(stellen.end(), Stelle{gesucht.indices, gesucht.usb});
+        } else {
+            stelle = stellen.lower_bound(gesucht);
+            if (kleiner(gesucht, *stelle)) {
+                stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
+            }
         }
         letzteStelle = stelle;
         return &*stelle;
     }
 
-    // Keeps the first value of an occurrence. A payload sets the occurrences
-    // of one name in ascending order, so a new key most often goes right
-    // after the key its name had last; only then the map is not searched.
+    // Keeps the first value of an occurrence. Each name remembers its
+    // greatest key. A payload sets the occurrences of one name in ascending
+    // order, so a new key most often follows that one and goes right after
+    // it; only a key below it is searched for.
     void setze(const IIdentifier& id, std::string_view wert) {
         const auto name = namen.try_emplace(id.getName(), werte.end()).first;
         const Schluessel schluessel(&name->first, stelleVon(id));
-        Werte::iterator& zuletzt = name->second;
-        if (zuletzt != werte.end() && werte.key_comp()(zuletzt->first, schluessel)) {
-            const auto danach = std::next(zuletzt);
-            // A key of another name after the last one of this name sorts after every key of this name.
-            if (danach == werte.end() || &danach->first.getName() != &name->first ||
-                werte.key_comp()(schluessel, danach->first)) {
-                zuletzt = werte.emplace_hint(danach, schluessel, behalte(wert));
-                return;
-            }
+        Werte::iterator& groesster = name->second;
+        if (groesster == werte.end()) {
+            groesster = werte.emplace(schluessel, behalte(wert)).first;  // the first key of its name
+            return;
+        }
+        if (werte.key_comp()(groesster->first, schluessel)) {
+            // Right after the greatest key of its name: every key of another
+            // name that follows that one sorts after this key too.
+            groesster = werte.emplace_hint(groesster, schluessel, behalte(wert));
+            return;
         }
         const auto eintrag = werte.lower_bound(schluessel);
         if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
             return;  // the first value stays; the later text is not even kept
         }
-        zuletzt = werte.emplace_hint(eintrag, schluessel, behalte(wert));
+        werte.emplace_hint(eintrag, schluessel, behalte(wert));
     }
 
     std::string_view behalte(std::string_view wert) {
