@@ -1,6 +1,7 @@
 #include "rules/engine/daten_impl.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <iterator>
@@ -12,6 +13,51 @@
 namespace palvexrules_21_0 {
 
 namespace {
+
+constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+// Blocks of the largest size that this thread's stores gave back, kept for
+// its next stores: a large payload's store that dies would otherwise hand
+// its memory back to the system, and the next read would fault it in anew.
+// Bounded, so that a thread keeps at most 1 MiB of them: the blocks of a
+// store of about 10,000 fields.
+class FreieBloecke {
+public:
+    FreieBloecke() = default;
+    FreieBloecke(const FreieBloecke&) = delete;
+    FreieBloecke& operator=(const FreieBloecke&) = delete;
+    ~FreieBloecke() { aufgeloest() = true; }
+
+    // This thread's blocks; none once they are gone at the thread's end,
+    // where a store that dies later frees its blocks itself.
+    static FreieBloecke* diesesThreads() {
+        thread_local FreieBloecke bloecke;
+        return aufgeloest() ? nullptr : &bloecke;
+    }
+
+    std::unique_ptr<std::byte[]> nimm() {
+        return anzahl == 0 ? nullptr : std::move(bloecke[--anzahl]);
+    }
+
+    // False when the store is full and the block stays with the caller.
+    bool behalte(std::unique_ptr<std::byte[]>& block) {
+        if (anzahl == bloecke.size()) {
+            return false;
+        }
+        bloecke[anzahl++] = std::move(block);
+        return true;
+    }
+
+private:
+    // Trivially destructible, so still readable after the store is gone.
+    static bool& aufgeloest() {
+        thread_local bool vorbei = false;
+        return vorbei;
+    }
+
+    std::array<std::unique_ptr<std::byte[]>, 16> bloecke;
+    std::size_t anzahl = 0;
+};
 
 // Memory for what a store keeps until it is gone. Nothing is removed from a
 // store before that, so each allocation is carved out of a block right after
@@ -25,9 +71,26 @@ public:
     Blockspeicher(const Blockspeicher&) = delete;
     Blockspeicher& operator=(const Blockspeicher&) = delete;
 
+    ~Blockspeicher() override {
+        // The blocks not kept for the thread's next stores are freed with the list.
+        FreieBloecke* freie = FreieBloecke::diesesThreads();
+        if (freie == nullptr) {
+            return;
+        }
+        for (Block& block : bloecke) {
+            if (block.groesse == GROESSTER_BLOCK && !freie->behalte(block.speicher)) {
+                break;
+            }
+        }
+    }
+
 private:
     static constexpr std::size_t ERSTER_BLOCK = 1024;
-    static constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+    struct Block {
+        std::unique_ptr<std::byte[]> speicher;
+        std::size_t groesse;
+    };
 
     void* do_allocate(std::size_t bytes, std::size_t ausrichtung) override {
         void* platz = frei;
@@ -56,12 +119,21 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
     std::byte* neuerBlock(std::size_t groesse) {
-        // Not value-initialised: a block's pages are touched only as it fills.
-        bloecke.emplace_back(new std::byte[groesse]);
-        return bloecke.back().get();
+        std::unique_ptr<std::byte[]> speicher;
+        if (groesse == GROESSTER_BLOCK) {
+            if (FreieBloecke* freie = FreieBloecke::diesesThreads()) {
+                speicher = freie->nimm();
+            }
+        }
+        if (!speicher) {
+            // Not value-initialised: a block's pages are touched only as it fills.
+            speicher.reset(new std::byte[groesse]);
+        }
+        bloecke.push_back(Block{std::move(speicher), groesse});
+        return bloecke.back().speicher.get();
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> bloecke;
+    std::vector<Block> bloecke;
     void* frei = nullptr;
     std::size_t rest = 0;
     std::size_t naechsterBlock = ERSTER_BLOCK;

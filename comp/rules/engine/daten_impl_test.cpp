@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -233,6 +234,56 @@ TEST(DatenImplTest, KeepsValuesOfAnyLengthByteForByte) {
         gelesen.push_back(iterator->getWert());
     }
     EXPECT_EQ(gelesen, std::vector<std::string>(std::begin(werte), std::end(werte)));
+}
+
+// A store of many fields, each value naming its own field.
+std::unique_ptr<DatenImpl> grosserSpeicher(const std::string& art, int felder) {
+    auto daten = std::make_unique<DatenImpl>();
+    for (int zeile = 1; zeile <= felder; ++zeile) {
+        const IdentifierImpl id("Zeilen/" + art, 1, zeile, -2);
+        daten->setWert(&id, art + std::to_string(zeile));
+    }
+    return daten;
+}
+
+bool haeltAlleWerte(DatenImpl& daten, const std::string& art, int felder) {
+    for (int zeile = 1; zeile <= felder; ++zeile) {
+        const IdentifierImpl id("Zeilen/" + art, 1, zeile, -2);
+        if (daten.getWert(&id) != art + std::to_string(zeile)) {
+            return false;
+        }
+    }
+    return daten.getWerte().size() == static_cast<std::size_t>(felder);
+}
+
+// The memory of a dead store serves the next stores of its thread: those
+// keep their own values, also while stores die on other threads, and a
+// store may die on another thread than the one that filled it.
+TEST(DatenImplTest, StoresReusingTheMemoryOfDeadOnesKeepTheirValues) {
+    const int felder = 20000;  // more memory than a thread keeps
+    std::unique_ptr<DatenImpl> vomHauptthread = grosserSpeicher("H", felder);
+    std::vector<std::thread> threads;
+    std::vector<char> richtig(4, 0);
+    for (int nummer = 0; nummer < 4; ++nummer) {
+        threads.emplace_back([&, nummer] {
+            const std::string art(1, static_cast<char>('A' + nummer));
+            bool alle = true;
+            std::unique_ptr<DatenImpl> vorige = grosserSpeicher(art + "0", felder);
+            for (int runde = 1; runde <= 3; ++runde) {
+                std::unique_ptr<DatenImpl> daten = grosserSpeicher(art + std::to_string(runde), felder);
+                alle = alle && haeltAlleWerte(*vorige, art + std::to_string(runde - 1), felder);
+                vorige = std::move(daten);
+            }
+            richtig[nummer] = alle && haeltAlleWerte(*vorige, art + "3", felder);
+        });
+    }
+    std::thread([&] { vomHauptthread.reset(); }).join();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(richtig, std::vector<char>(4, 1));
+    const std::unique_ptr<DatenImpl> danach = grosserSpeicher("N", felder);
+    EXPECT_TRUE(haeltAlleWerte(*danach, "N", felder));
 }
 
 TEST(DatenImplTest, IteratorOverEmptyDataIsNotValid) {
