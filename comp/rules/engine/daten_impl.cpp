@@ -185,29 +185,23 @@ struct DatenImpl::Inhalt {
         return &*stelle;
     }
 
-    // Keeps the first value of an occurrence. Each name remembers its
-    // greatest key. A payload sets the occurrences of one name in ascending
-    // order, so a new key most often follows that one and goes right after
-    // it; only a key below it is searched for.
+    // Keeps the first value of an occurrence. A payload sets the
+    // occurrences of one name in ascending order, so a new key most often
+    // follows every key of its name and goes to the end of the name's
+    // values; only a key below those is searched for.
     void setze(const IIdentifier& id, std::string_view wert) {
-        const auto name = namen.try_emplace(id.getName(), werte.end()).first;
+        const auto name = werte.namen.try_emplace(id.getName()).first;
         const Schluessel schluessel(&name->first, stelleVon(id));
-        Werte::iterator& groesster = name->second;
-        if (groesster == werte.end()) {
-            groesster = werte.emplace(schluessel, behalte(wert)).first;  // the first key of its name
-            return;
+        WerteEinesNamens& werteDesNamens = name->second;
+        auto eintrag = werteDesNamens.end();
+        if (!werteDesNamens.empty() && !werteDesNamens.key_comp()(std::prev(eintrag)->first, schluessel)) {
+            eintrag = werteDesNamens.lower_bound(schluessel);
+            if (!werteDesNamens.key_comp()(schluessel, eintrag->first)) {
+                return;  // the first value stays; the later text is not even kept
+            }
         }
-        if (werte.key_comp()(groesster->first, schluessel)) {
-            // Right after the greatest key of its name: every key of another
-            // name that follows that one sorts after this key too.
-            groesster = werte.emplace_hint(groesster, schluessel, behalte(wert));
-            return;
-        }
-        const auto eintrag = werte.lower_bound(schluessel);
-        if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
-            return;  // the first value stays; the later text is not even kept
-        }
-        werte.emplace_hint(eintrag, schluessel, behalte(wert));
+        werteDesNamens.emplace_hint(eintrag, schluessel, behalte(wert));
+        ++werte.anzahl;
     }
 
     std::string_view behalte(std::string_view wert) {
@@ -222,11 +216,9 @@ struct DatenImpl::Inhalt {
     // Declared before the pools, the map and the texts' views, so released after them.
     Blockspeicher knoten;
     Blockspeicher texte;
-    // Sets and maps keep their elements in place, so the keys' pointers and
-    // the remembered positions stay valid. Each name keeps the entry last
-    // set under it.
+    // Sets and maps keep their elements in place, so the keys' pointers stay
+    // valid. The names of the values are the pool of names.
     Werte werte{&knoten};
-    std::pmr::map<std::string, Werte::iterator> namen{&knoten};
     std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
     std::pmr::set<Stelle, StellenReihenfolge>::iterator letzteStelle = stellen.end();
 };
@@ -267,8 +259,10 @@ DatenImpl::DatenImpl(DatenImpl&& other) noexcept = default;
 DatenImpl& DatenImpl::operator=(DatenImpl&& other) noexcept = default;
 
 DatenImpl::DatenImpl(const DatenImpl& other) : IDaten() {
-    for (const auto& eintrag : other.getWerte()) {
-        setze(eintrag.first, eintrag.second);
+    for (const auto& name : other.getWerte().namen) {
+        for (const auto& eintrag : name.second) {
+            setze(eintrag.first, eintrag.second);
+        }
     }
 }
 
@@ -286,9 +280,13 @@ const DatenImpl::Werte& DatenImpl::getWerte() const {
 }
 
 std::string DatenImpl::getWert(const IIdentifier* id) {
-    const Werte& werte = getWerte();
-    const auto eintrag = werte.find(*id);
-    return eintrag == werte.end() ? std::string() : std::string(eintrag->second);
+    const Werte::Namen& namen = getWerte().namen;
+    const auto name = namen.find(id->getName());
+    if (name == namen.end()) {
+        return std::string();
+    }
+    const auto eintrag = name->second.find(*id);
+    return eintrag == name->second.end() ? std::string() : std::string(eintrag->second);
 }
 
 std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
@@ -315,14 +313,27 @@ void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
     inhalt->setze(id, wert);
 }
 
-DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)
-    : position(daten_->getWerte().begin()), ende(daten_->getWerte().end()), daten(daten_) {}
+DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten)
+    : name(daten->getWerte().namen.begin()), ende(daten->getWerte().namen.end()) {
+    betritt();
+}
 
-bool DatenIteratorImpl::isGueltig() const { return position != ende; }
+bool DatenIteratorImpl::isGueltig() const { return name != ende; }
 
 void DatenIteratorImpl::weiter() {
-    if (position != ende) {
-        ++position;
+    if (name != ende && ++position == name->second.end()) {
+        ++name;
+        betritt();
+    }
+}
+
+void DatenIteratorImpl::betritt() {
+    // A name has values unless setting its first one failed.
+    while (name != ende && name->second.empty()) {
+        ++name;
+    }
+    if (name != ende) {
+        position = name->second.begin();
     }
 }
 
@@ -333,11 +344,11 @@ const IIdentifier& DatenIteratorImpl::getIdentifier() const {
 
 std::string DatenIteratorImpl::getWert() const {
     pruefeGueltig();
-    return daten->getWert(&position->first);
+    return std::string(position->second);
 }
 
 void DatenIteratorImpl::pruefeGueltig() const {
-    if (position == ende) {
+    if (name == ende) {
         throw std::runtime_error("Der Iterator ueber die Felddaten steht auf keinem Feld.");
     }
 }
