@@ -1,8 +1,10 @@
 #include "rules/engine/daten_impl.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -11,6 +13,51 @@
 namespace palvexrules_21_0 {
 
 namespace {
+
+constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+// Blocks of the largest size that this thread's stores gave back, kept for
+// its next stores: a large payload's store that dies would otherwise hand
+// its memory back to the system, and the next read would fault it in anew.
+// Bounded, so that a thread keeps at most 1 MiB of them: the blocks of a
+// store of about 10,000 fields.
+class FreieBloecke {
+public:
+    FreieBloecke() = default;
+    FreieBloecke(const FreieBloecke&) = delete;
+    FreieBloecke& operator=(const FreieBloecke&) = delete;
+    ~FreieBloecke() { aufgeloest() = true; }
+
+    // This thread's blocks; none once they are gone at the thread's end,
+    // where a store that dies later frees its blocks itself.
+    static FreieBloecke* diesesThreads() {
+        thread_local FreieBloecke bloecke;
+        return aufgeloest() ? nullptr : &bloecke;
+    }
+
+    std::unique_ptr<std::byte[]> nimm() {
+        return anzahl == 0 ? nullptr : std::move(bloecke[--anzahl]);
+    }
+
+    // False when the store is full and the block stays with the caller.
+    bool behalte(std::unique_ptr<std::byte[]>& block) {
+        if (anzahl == bloecke.size()) {
+            return false;
+        }
+        bloecke[anzahl++] = std::move(block);
+        return true;
+    }
+
+private:
+    // Trivially destructible, so still readable after the store is gone.
+    static bool& aufgeloest() {
+        thread_local bool vorbei = false;
+        return vorbei;
+    }
+
+    std::array<std::unique_ptr<std::byte[]>, 16> bloecke;
+    std::size_t anzahl = 0;
+};
 
 // Memory for what a store keeps until it is gone. Nothing is removed from a
 // store before that, so each allocation is carved out of a block right after
@@ -24,9 +71,26 @@ public:
     Blockspeicher(const Blockspeicher&) = delete;
     Blockspeicher& operator=(const Blockspeicher&) = delete;
 
+    ~Blockspeicher() override {
+        // The blocks not kept for the thread's next stores are freed with the list.
+        FreieBloecke* freie = FreieBloecke::diesesThreads();
+        if (freie == nullptr) {
+            return;
+        }
+        for (Block& block : bloecke) {
+            if (block.groesse == GROESSTER_BLOCK && !freie->behalte(block.speicher)) {
+                break;
+            }
+        }
+    }
+
 private:
     static constexpr std::size_t ERSTER_BLOCK = 1024;
-    static constexpr std::size_t GROESSTER_BLOCK = 64 * 1024;
+
+    struct Block {
+        std::unique_ptr<std::byte[]> speicher;
+        std::size_t groesse;
+    };
 
     void* do_allocate(std::size_t bytes, std::size_t ausrichtung) override {
         void* platz = frei;
@@ -55,12 +119,21 @@ private:
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
     std::byte* neuerBlock(std::size_t groesse) {
-        // Not value-initialised: a block's pages are touched only as it fills.
-        bloecke.emplace_back(new std::byte[groesse]);
-        return bloecke.back().get();
+        std::unique_ptr<std::byte[]> speicher;
+        if (groesse == GROESSTER_BLOCK) {
+            if (FreieBloecke* freie = FreieBloecke::diesesThreads()) {
+                speicher = freie->nimm();
+            }
+        }
+        if (!speicher) {
+            // Not value-initialised: a block's pages are touched only as it fills.
+            speicher.reset(new std::byte[groesse]);
+        }
+        bloecke.push_back(Block{std::move(speicher), groesse});
+        return bloecke.back().speicher.get();
     }
 
-    std::vector<std::unique_ptr<std::byte[]>> bloecke;
+    std::vector<Block> bloecke;
     void* frei = nullptr;
     std::size_t rest = 0;
     std::size_t naechsterBlock = ERSTER_BLOCK;
@@ -87,15 +160,48 @@ struct DatenImpl::Inhalt {
         }
     };
 
-    const std::string* nameVon(const IIdentifier& id) { return &*namen.insert(id.getName()).first; }
+    static bool gleich(const GesuchteStelle& a, const Stelle& b) { return a.usb == b.usb && a.indices == b.indices; }
 
+    // A payload sets the fields of one place one after the other and its
+    // places in ascending order, so the place asked for is most often the
+    // last one found or a new greatest one; only other places are searched
+    // for.
     const Stelle* stelleVon(const IIdentifier& id) {
         const GesuchteStelle gesucht{id.getIndices(), id.getUsb()};
-        auto stelle = stellen.lower_bound(gesucht);
-        if (stelle == stellen.end() || StellenReihenfolge()(gesucht, *stelle)) {
-            stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
+        const StellenReihenfolge kleiner;
+        if (letzteStelle != stellen.end() && gleich(gesucht, *letzteStelle)) {
+            return &*letzteStelle;
         }
+        auto stelle = stellen.end();
+        if (stellen.empty() || kleiner(*std::prev(stellen.end()), gesucht)) {
+            stelle = stellen.emplace_hint(stellen.end(), Stelle{gesucht.indices, gesucht.usb});
+        } else {
+            stelle = stellen.lower_bound(gesucht);
+            if (kleiner(gesucht, *stelle)) {
+                stelle = stellen.emplace_hint(stelle, Stelle{gesucht.indices, gesucht.usb});
+            }
+        }
+        letzteStelle = stelle;
         return &*stelle;
+    }
+
+    // Keeps the first value of an occurrence. A payload sets the
+    // occurrences of one name in ascending order, so a new key most often
+    // follows every key of its name and goes to the end of the name's
+    // values; only a key below those is searched for.
+    void setze(const IIdentifier& id, std::string_view wert) {
+        const auto name = werte.namen.try_emplace(id.getName()).first;
+        const Schluessel schluessel(&name->first, stelleVon(id));
+        WerteEinesNamens& werteDesNamens = name->second;
+        auto eintrag = werteDesNamens.end();
+        if (!werteDesNamens.empty() && !werteDesNamens.key_comp()(std::prev(eintrag)->first, schluessel)) {
+            eintrag = werteDesNamens.lower_bound(schluessel);
+            if (!werteDesNamens.key_comp()(schluessel, eintrag->first)) {
+                return;  // the first value stays; the later text is not even kept
+            }
+        }
+        werteDesNamens.emplace_hint(eintrag, schluessel, behalte(wert));
+        ++werte.anzahl;
     }
 
     std::string_view behalte(std::string_view wert) {
@@ -110,10 +216,11 @@ struct DatenImpl::Inhalt {
     // Declared before the pools, the map and the texts' views, so released after them.
     Blockspeicher knoten;
     Blockspeicher texte;
-    // Sets keep their elements in place, so the keys' pointers stay valid.
-    std::pmr::set<std::string> namen{&knoten};
-    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
+    // Sets and maps keep their elements in place, so the keys' pointers stay
+    // valid. The names of the values are the pool of names.
     Werte werte{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge> stellen{&knoten};
+    std::pmr::set<Stelle, StellenReihenfolge>::iterator letzteStelle = stellen.end();
 };
 
 DatenImpl::Schluessel::Schluessel(const std::string* name_, const Stelle* stelle_) : name(name_), stelle(stelle_) {}
@@ -152,8 +259,10 @@ DatenImpl::DatenImpl(DatenImpl&& other) noexcept = default;
 DatenImpl& DatenImpl::operator=(DatenImpl&& other) noexcept = default;
 
 DatenImpl::DatenImpl(const DatenImpl& other) : IDaten() {
-    for (const auto& eintrag : other.getWerte()) {
-        setze(eintrag.first, eintrag.second);
+    for (const auto& name : other.getWerte().namen) {
+        for (const auto& eintrag : name.second) {
+            setze(eintrag.first, eintrag.second);
+        }
     }
 }
 
@@ -171,9 +280,13 @@ const DatenImpl::Werte& DatenImpl::getWerte() const {
 }
 
 std::string DatenImpl::getWert(const IIdentifier* id) {
-    const Werte& werte = getWerte();
-    const auto eintrag = werte.find(*id);
-    return eintrag == werte.end() ? std::string() : std::string(eintrag->second);
+    const Werte::Namen& namen = getWerte().namen;
+    const auto name = namen.find(id->getName());
+    if (name == namen.end()) {
+        return std::string();
+    }
+    const auto eintrag = name->second.find(*id);
+    return eintrag == name->second.end() ? std::string() : std::string(eintrag->second);
 }
 
 std::string DatenImpl::getZusatzdatenWert(const IIdentifier* id) {
@@ -197,23 +310,30 @@ void DatenImpl::setze(const IIdentifier& id, std::string_view wert) {
     if (!inhalt) {
         inhalt = std::make_unique<Inhalt>();
     }
-    const Schluessel schluessel(inhalt->nameVon(id), inhalt->stelleVon(id));
-    Werte& werte = inhalt->werte;
-    const auto eintrag = werte.lower_bound(schluessel);
-    if (eintrag != werte.end() && !werte.key_comp()(schluessel, eintrag->first)) {
-        return;  // the first value stays; the later text is not even kept
-    }
-    werte.emplace_hint(eintrag, schluessel, inhalt->behalte(wert));
+    inhalt->setze(id, wert);
 }
 
-DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten_)
-    : position(daten_->getWerte().begin()), ende(daten_->getWerte().end()), daten(daten_) {}
+DatenIteratorImpl::DatenIteratorImpl(DatenImpl* daten)
+    : name(daten->getWerte().namen.begin()), ende(daten->getWerte().namen.end()) {
+    betritt();
+}
 
-bool DatenIteratorImpl::isGueltig() const { return position != ende; }
+bool DatenIteratorImpl::isGueltig() const { return name != ende; }
 
 void DatenIteratorImpl::weiter() {
-    if (position != ende) {
-        ++position;
+    if (name != ende && ++position == name->second.end()) {
+        ++name;
+        betritt();
+    }
+}
+
+void DatenIteratorImpl::betritt() {
+    // A name has values unless setting its first one failed.
+    while (name != ende && name->second.empty()) {
+        ++name;
+    }
+    if (name != ende) {
+        position = name->second.begin();
     }
 }
 
@@ -224,11 +344,11 @@ const IIdentifier& DatenIteratorImpl::getIdentifier() const {
 
 std::string DatenIteratorImpl::getWert() const {
     pruefeGueltig();
-    return daten->getWert(&position->first);
+    return std::string(position->second);
 }
 
 void DatenIteratorImpl::pruefeGueltig() const {
-    if (position == ende) {
+    if (name == ende) {
         throw std::runtime_error("Der Iterator ueber die Felddaten steht auf keinem Feld.");
     }
 }

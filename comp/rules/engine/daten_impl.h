@@ -58,9 +58,23 @@ public:
         bool operator()(const Schluessel& a, const Schluessel& b) const;
         bool operator()(const IIdentifier& a, const IIdentifier& b) const;
     };
-    // Each value is a view of its text, which the store keeps in its own
-    // memory together with the map's nodes.
-    using Werte = std::pmr::map<Schluessel, std::string_view, Reihenfolge>;
+    // The values of one name by place. Each value is a view of its text,
+    // which the store keeps in its own memory together with the maps' nodes.
+    using WerteEinesNamens = std::pmr::map<Schluessel, std::string_view, Reihenfolge>;
+    // All values, by name and then by place: the order of their keys.
+    class Werte {
+    public:
+        using Namen = std::pmr::map<std::string, WerteEinesNamens>;
+        Werte() = default;
+        explicit Werte(std::pmr::memory_resource* speicher) : namen(speicher) {}
+        std::size_t size() const { return anzahl; }
+
+    private:
+        friend class DatenImpl;
+        friend class DatenIteratorImpl;
+        Namen namen;
+        std::size_t anzahl = 0;
+    };
 
     DatenImpl();
     ~DatenImpl() override;
@@ -104,10 +118,13 @@ public:
 
 private:
     void pruefeGueltig() const;
+    // Moves to the first value of the current name or, when it has none, of the next name that has one.
+    void betritt();
 
-    DatenImpl::Werte::const_iterator position;
-    DatenImpl::Werte::const_iterator ende;
-    DatenImpl* daten;
+    // The name and, within it, the place of the current field.
+    DatenImpl::Werte::Namen::const_iterator name;
+    DatenImpl::Werte::Namen::const_iterator ende;
+    DatenImpl::WerteEinesNamens::const_iterator position;
 };
 
 }  // namespace palvexrules_21_0

@@ -1,8 +1,11 @@
 #include "rules/engine/daten_impl.h"
 
+#include <cstddef>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,6 +83,58 @@ TEST(DatenImplTest, OrdersByNameThenUsbThenIndicesShorterListFirst) {
     const std::vector<std::string> erwartet{"Kz8/3.1=4",   "Kz81/1.1=3",   "Kz81/1.1@1=2",
                                             "Kz81/1.1@1=1", "Kz81/1.2@1=5", "Kz81/2.1@1=0"};
     EXPECT_EQ(alleFelder(daten), erwartet);
+}
+
+// Values set in the orders a payload can have, checked against a map of
+// identifiers that keeps each first value: ascending rows (the common
+// case), rows backwards, places revisited out of turn, repeats.
+TEST(DatenImplTest, AnySettingOrderGivesTheOrderAndFirstValuesOfAnIdentifierMap) {
+    std::vector<IdentifierImpl> zeilen;
+    for (int zeile = 1; zeile <= 12; ++zeile) {
+        for (const char* name : {"A/Kz81", "A/Kz86", "A/Bez"}) {
+            zeilen.emplace_back(name, std::vector<int>{1, zeile}, zeile % 3 == 0 ? 2 : -2);
+        }
+    }
+    std::vector<IdentifierImpl> rueckwaerts(zeilen.rbegin(), zeilen.rend());
+    std::vector<IdentifierImpl> durcheinander;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        durcheinander.push_back(zeilen[(i * 7) % zeilen.size()]);
+    }
+    std::vector<IdentifierImpl> wiederholt = zeilen;
+    wiederholt.insert(wiederholt.end(), durcheinander.begin(), durcheinander.end());
+    std::vector<IdentifierImpl> lueckenGefuellt;
+    for (std::size_t i = 0; i < zeilen.size(); i += 2) {
+        lueckenGefuellt.push_back(zeilen[i]);
+    }
+    for (std::size_t i = 1; i < zeilen.size(); i += 2) {
+        lueckenGefuellt.push_back(zeilen[i]);
+    }
+    lueckenGefuellt.emplace_back("A/Kz81", std::vector<int>{1, 2, 1}, -2);
+    lueckenGefuellt.emplace_back("A/Kz81", std::vector<int>{1}, -2);
+
+    const struct {
+        const char* reihenfolge;
+        const std::vector<IdentifierImpl>& ids;
+    } faelle[] = {{"ascending", zeilen},
+                  {"backwards", rueckwaerts},
+                  {"scrambled", durcheinander},
+                  {"repeated", wiederholt},
+                  {"gaps filled later", lueckenGefuellt}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.reihenfolge);
+        DatenImpl daten;
+        std::map<IdentifierImpl, std::string> erwartet;
+        for (std::size_t i = 0; i < fall.ids.size(); ++i) {
+            daten.setWert(&fall.ids[i], std::to_string(i));
+            erwartet.emplace(fall.ids[i], std::to_string(i));
+        }
+        std::vector<std::string> erwarteteFelder;
+        for (const auto& eintrag : erwartet) {
+            erwarteteFelder.push_back(daten.getZusatzdatenWert(&eintrag.first) + "=" + eintrag.second);
+            EXPECT_EQ(daten.getWert(&eintrag.first), eintrag.second);
+        }
+        EXPECT_EQ(alleFelder(daten), erwarteteFelder);
+    }
 }
 
 TEST(DatenImplTest, CopyKeepsEveryValueAfterTheOriginalIsGone) {
@@ -179,6 +234,56 @@ TEST(DatenImplTest, KeepsValuesOfAnyLengthByteForByte) {
         gelesen.push_back(iterator->getWert());
     }
     EXPECT_EQ(gelesen, std::vector<std::string>(std::begin(werte), std::end(werte)));
+}
+
+// A store of many fields, each value naming its own field.
+std::unique_ptr<DatenImpl> grosserSpeicher(const std::string& art, int felder) {
+    auto daten = std::make_unique<DatenImpl>();
+    for (int zeile = 1; zeile <= felder; ++zeile) {
+        const IdentifierImpl id("Zeilen/" + art, 1, zeile, -2);
+        daten->setWert(&id, art + std::to_string(zeile));
+    }
+    return daten;
+}
+
+bool haeltAlleWerte(DatenImpl& daten, const std::string& art, int felder) {
+    for (int zeile = 1; zeile <= felder; ++zeile) {
+        const IdentifierImpl id("Zeilen/" + art, 1, zeile, -2);
+        if (daten.getWert(&id) != art + std::to_string(zeile)) {
+            return false;
+        }
+    }
+    return daten.getWerte().size() == static_cast<std::size_t>(felder);
+}
+
+// The memory of a dead store serves the next stores of its thread: those
+// keep their own values, also while stores die on other threads, and a
+// store may die on another thread than the one that filled it.
+TEST(DatenImplTest, StoresReusingTheMemoryOfDeadOnesKeepTheirValues) {
+    const int felder = 20000;  // more memory than a thread keeps
+    std::unique_ptr<DatenImpl> vomHauptthread = grosserSpeicher("H", felder);
+    std::vector<std::thread> threads;
+    std::vector<char> richtig(4, 0);
+    for (int nummer = 0; nummer < 4; ++nummer) {
+        threads.emplace_back([&, nummer] {
+            const std::string art(1, static_cast<char>('A' + nummer));
+            bool alle = true;
+            std::unique_ptr<DatenImpl> vorige = grosserSpeicher(art + "0", felder);
+            for (int runde = 1; runde <= 3; ++runde) {
+                std::unique_ptr<DatenImpl> daten = grosserSpeicher(art + std::to_string(runde), felder);
+                alle = alle && haeltAlleWerte(*vorige, art + std::to_string(runde - 1), felder);
+                vorige = std::move(daten);
+            }
+            richtig[nummer] = alle && haeltAlleWerte(*vorige, art + "3", felder);
+        });
+    }
+    std::thread([&] { vomHauptthread.reset(); }).join();
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(richtig, std::vector<char>(4, 1));
+    const std::unique_ptr<DatenImpl> danach = grosserSpeicher("N", felder);
+    EXPECT_TRUE(haeltAlleWerte(*danach, "N", felder));
 }
 
 TEST(DatenImplTest, IteratorOverEmptyDataIsNotValid) {
