@@ -55,6 +55,10 @@ const std::string& MetaDatenartVZApp::getName() const { return name; }
 const std::vector<MetaVordruck*>& MetaDatenartVZApp::getVordrucke() const { return vordrucke; }
 
 const IMetaFeld* MetaDatenartVZApp::getMetaFeld(const std::string& uniqueName) const {
+    return feldUeberName(uniqueName);
+}
+
+const MetaFeld* MetaDatenartVZApp::feldUeberName(const std::string& uniqueName) const {
     auto it = felderNachName.find(uniqueName);
     return it == felderNachName.end() ? nullptr : it->second;
 }
@@ -65,21 +69,13 @@ const IMetaFeld* MetaDatenartVZApp::getMetaFeldZurAbfrage(const std::string& abf
 }
 
 const MetaFeld* MetaDatenartVZApp::findeMetaFeld(const std::string& abfrage, const std::string& name) const {
-    const auto ueberPfad = [this](const std::string& pfad) -> const MetaFeld* {
-        auto it = felderNachPfad.find(pfad);
-        return it == felderNachPfad.end() ? nullptr : it->second.get();
-    };
-    const auto ueberName = [this](const std::string& uniqueName) -> const MetaFeld* {
-        auto it = felderNachName.find(uniqueName);
-        return it == felderNachName.end() ? nullptr : it->second;
-    };
     if (abfrage == KEY_MetaFeldEindeutig) {
         auto pfad = pfadNachFeldname.find(name);
-        if (pfad != pfadNachFeldname.end()) return ueberPfad(pfad->second);
-        return ueberName(name);
+        if (pfad != pfadNachFeldname.end()) return feldUeberPfad(pfad->second);
+        return feldUeberName(name);
     }
-    if (!name.empty() && name[0] == '/') return ueberPfad(name);
-    return ueberName(name);
+    if (!name.empty() && name[0] == '/') return feldUeberPfad(name);
+    return feldUeberName(name);
 }
 
 const IMetaRegel* MetaDatenartVZApp::getMetaRegel(const std::string& regelName) const {
@@ -88,6 +84,10 @@ const IMetaRegel* MetaDatenartVZApp::getMetaRegel(const std::string& regelName) 
 }
 
 const IMetaFeld* MetaDatenartVZApp::getMetaFeldUeberPfad(const std::string& pfad) const {
+    return feldUeberPfad(pfad);
+}
+
+const MetaFeld* MetaDatenartVZApp::feldUeberPfad(const std::string& pfad) const {
     auto it = felderNachPfad.find(pfad);
     return it == felderNachPfad.end() ? nullptr : it->second.get();
 }

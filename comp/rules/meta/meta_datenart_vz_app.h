@@ -157,6 +157,10 @@ private:
     std::set<std::string> applikationsBedingungen;
     std::vector<std::string> usbIndexFelderNamen;
     std::map<int, const MetaFeld*> felderNachIndex;
+    // A field by path or by unique name as this data kind's own object; null when there is none.
+    const MetaFeld* feldUeberPfad(const std::string& pfad) const;
+    const MetaFeld* feldUeberName(const std::string& uniqueName) const;
+
     std::map<std::string, std::unique_ptr<MetaFeld>> felderNachPfad;
     std::map<std::string, const MetaFeld*> felderNachName;
     std::map<std::string, std::unique_ptr<MetaRegel>> regelnNachPfad;
