@@ -301,6 +301,36 @@ TEST_F(PrintEngineTest, ShortensAnOverLongNameKeepingItsStartAndItsEnd) {
     EXPECT_EQ(0, ::access((ordner.getPfad() + "/" + zweiter).c_str(), F_OK));
 }
 
+// A text longer than the PDF library takes in one piece prints cut to its
+// row, ending in the mark; it no longer fails the print.
+TEST_F(PrintEngineTest, CutsAnOverLongTextToItsRowWithAMark) {
+    struct Fall {
+        std::string element;
+        std::size_t hoechstens;  // characters of the page text
+    };
+    const Fall faelle[] = {
+        {"<HaruDruckText x='50' y='800' breite='100' text='${lang}'/>", 30},
+        {"<HaruDruckText x='400' y='800' text='${lang}'/>", 60},
+        {"<HaruDruckTextFrei x='50' y='800' breite='100' hoehe='30' text='${lang}'/>", 100},
+    };
+    std::string lang;
+    while (lang.size() < 70000) lang += "lang";
+    for (const Fall& fall : faelle) {
+        PrintEngine druckEngine(&logger, 1, "2", PrintEngine::Ausgabe::Speicher);
+        druckEngine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+        ASSERT_EQ(0, druckEngine.createPdf(nullptr, nullptr, vorlage(DATEI + parameter("lang", lang), fall.element),
+                                           false, 0))
+            << fall.element;
+        std::string seite = testing::pdfTextAusBytes(druckEngine.getErzeugtePdfs()[0].inhalt);
+        seite.erase(seite.find_last_not_of("\n\f") + 1);
+        EXPECT_EQ(0u, seite.rfind("langlang", 0)) << fall.element;
+        EXPECT_LE(seite.size(), fall.hoechstens) << fall.element;
+        if (fall.element.find("Frei") == std::string::npos) {
+            EXPECT_EQ(seite.size() - 3, seite.rfind("...")) << fall.element;
+        }
+    }
+}
+
 TEST(PrintEngineSpeicher, KeepsThePdfInMemory) {
     testing::RecordingLogger logger;
     PrintEngine engine(&logger, 1, "", PrintEngine::Ausgabe::Speicher);
