@@ -2,9 +2,12 @@
 // The command line of kivohost: the host's options, one command and its
 // arguments, and the options the command itself takes.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "kivohost/eingabedatei.h"
 
 namespace kivo::kivohost {
 
@@ -12,6 +15,7 @@ struct Aufruf {
     std::string modul;          // --plugin FILE; empty: the module of this build
     std::string einstellungen;  // --settings FILE; empty: the default file
     std::vector<std::string> zuweisungen;  // --set KEY=VALUE, in order
+    std::uint64_t hoechsteBytes = STANDARD_HOECHSTE_BYTES;  // --max-bytes N
     bool hilfe = false;
     std::string befehl;
     std::vector<std::string> argumente;

@@ -78,7 +78,7 @@ std::string eingabeName(const Aufruf& aufruf) {
 
 int read(Sitzung& sitzung, const Aufruf& aufruf) {
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.nimmEingabe(), sitzung.konfiguration());
     const auto dienst = sitzung.dataProcessingService();
     const int code = dienst->readNutzdaten(&kontext, 0, 0);
     if (code == 0 && kontext.getNutzdaten() != nullptr) {
@@ -94,7 +94,7 @@ void zeigeDokument(Sitzung& sitzung, const Aufruf& aufruf, const std::string& do
 
 int check(Sitzung& sitzung, const Aufruf& aufruf) {
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.nimmEingabe(), sitzung.konfiguration());
     kivo::plugin2::standin::DefinitionProvider definitionen(sitzung.konfiguration());
     kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
     const auto dienst = sitzung.dataProcessingService();
@@ -145,7 +145,7 @@ int print(Sitzung& sitzung, const Aufruf& aufruf) {
     }
     // Context, engine (with the print objects the plug-in registered) and
     // service all go before the session unloads the module.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), konfiguration);
+    kivo::plugin2::standin::ProcessingContext kontext(sitzung.nimmEingabe(), konfiguration);
     kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
     kivo::print2::PrintEngine engine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
                                      kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);

@@ -7,6 +7,7 @@
 
 #include "kivohost/aufruf.h"
 #include "kivohost/befehle.h"
+#include "kivohost/eingabedatei.h"
 #include "plugin2/iface/plugin_exports.h"
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/einstellungen.h"
@@ -98,6 +99,7 @@ void zeigeHilfe(std::ostream& aus) {
            "  --plugin FILE      the plug-in module to load (default: the module of this build)\n"
            "  --settings FILE    the settings file (default: the default settings of this build)\n"
            "  --set KEY=VALUE    a setting that replaces the file's (may be repeated)\n"
+           "  --max-bytes N      the most bytes FILE may hold (default: 1073741824, 1 GiB)\n"
            "  --help             this text\n"
            "\n"
            "Commands (FILE may be - for standard input):\n";
@@ -121,27 +123,16 @@ void zeigeHilfe(std::ostream& aus) {
            "A summary line and the code are the last lines on standard error.\n";
 }
 
-bool liesDatei(const std::string& pfad, std::string& inhalt) {
-    if (pfad == "-") {
-        std::ostringstream puffer;
-        puffer << std::cin.rdbuf();
-        inhalt = puffer.str();
-        return !std::cin.bad();
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return false;
-    std::ostringstream puffer;
-    // An empty file fails the copy without being unreadable; only the file's
-    // own state says so.
-    puffer << datei.rdbuf();
-    if (datei.bad()) return false;
-    inhalt = puffer.str();
-    return true;
-}
-
 }  // namespace
 
-int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
+namespace {
+
+// The code of an internal failure ("Interner Fehler"), which the host also
+// answers for one of its own.
+constexpr int CODE_NICHT_GENUG_SPEICHER = 610001032;
+
+int fuehreAusMitSpeicher(const std::vector<std::string>& argumente, std::ostream& ausgabe,
+                         std::ostream& fehlerausgabe) {
     Aufruf aufruf;
     try {
         aufruf = leseAufruf(argumente);
@@ -168,9 +159,12 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, 
     }
 
     std::string eingabe;
-    if (befehl.liestDatei && !liesDatei(aufruf.argumente.at(0), eingabe)) {
-        fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << aufruf.argumente.at(0) << '\n';
-        return EXIT_EINGABE;
+    if (befehl.liestDatei) {
+        const std::string fehler = liesEingabe(aufruf.argumente.at(0), aufruf.hoechsteBytes, eingabe);
+        if (!fehler.empty()) {
+            fehlerausgabe << "kivohost: " << fehler << '\n';
+            return EXIT_EINGABE;
+        }
     }
 
     try {
@@ -180,8 +174,24 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, 
     } catch (const Modulfehler& e) {
         fehlerausgabe << "kivohost: " << e.text << '\n';
         return EXIT_MODUL;
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         fehlerausgabe << "kivohost: " << e.what() << '\n';
+        return EXIT_INTERN;
+    }
+}
+
+}  // namespace
+
+int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
+    // Memory that runs out anywhere, in the host or in a module call, ends
+    // the run with a message and a code line as any other internal failure;
+    // what was built is freed by the unwinding before this is written.
+    try {
+        return fuehreAusMitSpeicher(argumente, ausgabe, fehlerausgabe);
+    } catch (const std::bad_alloc&) {
+        fehlerausgabe << "kivohost: nicht genug Speicher\nCode: " << CODE_NICHT_GENUG_SPEICHER << '\n';
         return EXIT_INTERN;
     }
 }

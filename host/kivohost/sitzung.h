@@ -45,6 +45,9 @@ public:
     const kivo::plugin2::standin::AufzeichnenderPluginHost& host() const { return pluginHost; }
     // The bytes of the command's input file.
     const std::string& eingabe() const { return eingabeText; }
+    // Hands the input's bytes over (to the request context), so that a large
+    // submission is held once; eingabe() is empty afterwards.
+    std::string nimmEingabe() { return std::move(eingabeText); }
     std::ostream& aus() { return ausgabe; }
     std::ostream& fehler() { return fehlerausgabe; }
 
