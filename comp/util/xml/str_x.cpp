@@ -1,5 +1,6 @@
 #include "util/xml/str_x.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -52,30 +53,27 @@ StrX& StrX::instance() {
 }
 
 xercesc::XMLTranscoder* StrX::getTranscoder() {
-    try {
-        return instance().transcoderFor(systemEncoding);
-    } catch (const xercesc::OutOfMemoryException&) {
-        throw std::bad_alloc();
+    instance();
+    thread_local std::unique_ptr<xercesc::XMLTranscoder> transcoder;
+    if (transcoder == nullptr) {
+        try {
+            transcoder.reset(newTranscoder(systemEncoding));
+        } catch (const xercesc::OutOfMemoryException&) {
+            throw std::bad_alloc();
+        }
     }
+    return transcoder.get();
 }
 
-xercesc::XMLTranscoder* StrX::transcoderFor(const std::string& name) {
-    if (name == encodingName_) {
-        return transcoder_;
-    }
-    encodingName_ = name;
+xercesc::XMLTranscoder* StrX::newTranscoder(const std::string& name) {
     xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
-    xercesc::XMLTranscoder* transcoder =
-        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), code, 4096);
+    std::unique_ptr<xercesc::XMLTranscoder> transcoder(
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), code, 4096));
     if (code != xercesc::XMLTransService::Ok || transcoder == nullptr || !mapsEuroSign(*transcoder)) {
-        delete transcoder;
-        encodingName_.clear();
-        transcoder_ = nullptr;
         throw std::runtime_error("StrX Internal Error: Could not create " + name +
                                  "-std::string transcoder.");
     }
-    transcoder_ = transcoder;
-    return transcoder_;
+    return transcoder.release();
 }
 
 }  // namespace kivo::util::xml
