@@ -64,13 +64,19 @@ int processingInfo(Sitzung& sitzung, const Aufruf&) {
     std::string satz;
     if (!dienst->getInfo(satz)) {
         sitzung.fehler() << "kivohost: getInfo meldet einen Fehler\n";
-        return EXIT_ANDERER;
+        return EXIT_INTERN;
     }
     zeigePaare(sitzung.aus(), satz);
     return EXIT_ERFOLG;
 }
 
-int read(Sitzung& sitzung, const Aufruf&) {
+// The input file as the summary line names it.
+std::string eingabeName(const Aufruf& aufruf) {
+    const std::string& pfad = aufruf.argumente.at(0);
+    return pfad == "-" ? "(Standardeingabe)" : pfad;
+}
+
+int read(Sitzung& sitzung, const Aufruf& aufruf) {
     // The context holds the plug-in's list; both go before the service.
     kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
     const auto dienst = sitzung.dataProcessingService();
@@ -78,7 +84,7 @@ int read(Sitzung& sitzung, const Aufruf&) {
     if (code == 0 && kontext.getNutzdaten() != nullptr) {
         kontext.getNutzdaten()->toString(&sitzung.logger());
     }
-    return sitzung.ausCode(code);
+    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
 }
 
 // The plug-in's document as it is, or with --utf8 converted and declared so.
@@ -93,18 +99,20 @@ int check(Sitzung& sitzung, const Aufruf& aufruf) {
     kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
     const auto dienst = sitzung.dataProcessingService();
     int code = dienst->readNutzdaten(&kontext, 0, 0);
+    if (code != 0) return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
     std::string ergebnis;
-    if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
+    code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
     zeigeDokument(sitzung, aufruf, ergebnis);
-    return sitzung.ausCode(code);
+    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Pruefen, zaehleFunde(ergebnis));
 }
 
 int selectList(Sitzung& sitzung, const Aufruf& aufruf) {
     const auto dienst = sitzung.selectListService();
     std::string ergebnis;
-    const int code = dienst->getSelectList(aufruf.argumente.empty() ? std::string() : aufruf.argumente[0], ergebnis);
+    const std::string feld = aufruf.argumente.empty() ? std::string() : aufruf.argumente[0];
+    const int code = dienst->getSelectList(feld, ergebnis);
     zeigeDokument(sitzung, aufruf, ergebnis);
-    return sitzung.ausCode(code);
+    return sitzung.meldeCode(feld.empty() ? "select-list" : "select-list " + feld, code, Schritt::Auswahlliste);
 }
 
 // The folder the PDFs go into: --out DIR, else the current one. It must be an
@@ -143,11 +151,12 @@ int print(Sitzung& sitzung, const Aufruf& aufruf) {
                                      kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);
     const auto dienst = sitzung.dataProcessingService();
     int code = dienst->readNutzdaten(&kontext, 0, 0);
-    if (code == 0) code = dienst->drucke(&kontext, &definitionen, &engine, 0);
+    if (code != 0) return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
+    code = dienst->drucke(&kontext, &definitionen, &engine, 0);
     for (const auto& pdf : engine.getErzeugtePdfs()) {
         sitzung.aus() << (std::filesystem::path(ordner) / pdf.dateiname).string() << '\n';
     }
-    return sitzung.ausCode(code);
+    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Drucken);
 }
 
 const BefehlsOption UTF8 = {"--utf8", nullptr, "prints the document converted to UTF-8 and declared so"};

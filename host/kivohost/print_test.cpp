@@ -118,8 +118,8 @@ TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
         std::regex("An das Finanzamt Erding"),
         std::regex("Softwarehaus Beispiel GmbH"),
         std::regex("Hauptstr\\. 1"),
-        std::regex("zum Steuersatz von 19 % +81 +25000"),
-        std::regex("Vorsteuerbetr\xE4ge aus Rechnungen von anderen Unternehmern +66 +3100\\.50"),
+        std::regex("zum Steuersatz von 19 % +81 +25\\.000"),
+        std::regex("Vorsteuerbetr\xE4ge aus Rechnungen von anderen Unternehmern +66 +3\\.100,50"),
         std::regex("Art der Anmeldung: 58"),
     };
     for (const std::regex& zeile : zeilen) {

@@ -82,11 +82,9 @@ std::unique_ptr<iface::ISelectListService> Sitzung::selectListService() {
         &hostLogger, "Auswahllisten");
 }
 
-int Sitzung::ausCode(int code) {
-    fehlerausgabe << "Code: " << code << '\n';
-    if (code == 0) return EXIT_ERFOLG;
-    if (code == 610001002) return EXIT_FUNDE;
-    return EXIT_ANDERER;
+int Sitzung::meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde) {
+    fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n' << "Code: " << code << '\n';
+    return exitStatus(code, schritt);
 }
 
 namespace {
@@ -118,8 +116,9 @@ void zeigeHilfe(std::ostream& aus) {
     }
     aus << "\n"
            "Exit status: 0 code 0; 1 findings (610001002); 2 bad arguments or settings;\n"
-           "3 unreadable input file; 4 module not loaded, resolved or initialised;\n"
-           "5 any other code. The code is the last line on standard error.\n";
+           "3 unreadable input file or unwritable output; 4 module not loaded, resolved or\n"
+           "initialised; 5 the module refused the submission; 6 internal failure.\n"
+           "A summary line and the code are the last lines on standard error.\n";
 }
 
 bool liesDatei(const std::string& pfad, std::string& inhalt) {
@@ -183,7 +182,7 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, 
         return EXIT_MODUL;
     } catch (const std::exception& e) {
         fehlerausgabe << "kivohost: " << e.what() << '\n';
-        return EXIT_ANDERER;
+        return EXIT_INTERN;
     }
 }
 

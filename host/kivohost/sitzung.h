@@ -8,6 +8,7 @@
 #include <string>
 
 #include "kivohost/modul.h"
+#include "kivohost/status.h"
 #include "plugin2/iface/palvex_data_processing_service.h"
 #include "plugin2/iface/processing_info_service.h"
 #include "plugin2/iface/select_list_service.h"
@@ -16,14 +17,6 @@
 #include "plugin2/standin/plugin_host.h"
 
 namespace kivo::kivohost {
-
-// Exit statuses of every command.
-constexpr int EXIT_ERFOLG = 0;
-constexpr int EXIT_FUNDE = 1;
-constexpr int EXIT_AUFRUF = 2;
-constexpr int EXIT_EINGABE = 3;
-constexpr int EXIT_MODUL = 4;
-constexpr int EXIT_ANDERER = 5;
 
 class Sitzung {
 public:
@@ -41,9 +34,10 @@ public:
     std::unique_ptr<kivo::plugin2::iface::IProcessingInfoService> processingInfoService();
     std::unique_ptr<kivo::plugin2::iface::ISelectListService> selectListService();
 
-    // Writes "Code: <n>" to the error stream and answers the exit status for
-    // the plug-in's code: 0, 1 for findings, 5 for any other code.
-    int ausCode(int code);
+    // Writes the summary line of what the step did with the file called
+    // name, then "Code: <n>", to the error stream; answers the exit status of
+    // the code in that step. funde: the findings of a result document.
+    int meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde = 0);
 
     const Modul& modul() const { return *geladen; }
     const kivo::plugin2::standin::HostKonfiguration& konfiguration() const { return konfig; }

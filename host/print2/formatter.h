@@ -46,9 +46,14 @@ public:
 
 class KIVOPRINT2_API FormatterFactory {
 public:
-    // A formatter for every type: an enumeration ("Enumeration",
-    // "NichtAbgeschlosseneEnumeration") shows the display text of its value
-    // when the print data knows one; any other type shows the value as it is.
+    // A formatter for every type, showing values as people write them in
+    // Germany: amounts ("GeldBetragMitCent", "GeldBetragOhneCent") with
+    // thousands points and a decimal comma, a yes field ("Ja") as "X", a date
+    // ("Datum") as day.month.year, an enumeration ("Enumeration",
+    // "NichtAbgeschlosseneEnumeration") as the display text of its value when
+    // the print data knows one. Any other type, and a value that is not of
+    // its type, shows the value as it is. The Kennzahl value gets the same
+    // text as the value.
     static const Formatter* getInstance(const std::string& feldformatTyp);
 };
 
