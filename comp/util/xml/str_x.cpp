@@ -9,6 +9,8 @@
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
 
+#include "util/xml/xml_plattform.h"
+
 namespace kivo::util::xml {
 
 namespace {
@@ -44,7 +46,7 @@ bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
 }  // namespace
 
 StrX::StrX() {
-    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+    initialisierePlattform("de_DE.ISO-8859-15");
 }
 
 StrX& StrX::instance() {
