@@ -1,5 +1,6 @@
 #include "print2/haru_dokument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -19,6 +20,16 @@ constexpr const char* SCHRIFTEN[] = {
 };
 constexpr const char* KODIERUNG = "ISO8859-15";
 constexpr double PI = 3.14159265358979323846;
+// libharu measures and shows no longer text in one call; a longer one is cut
+// and ends in the mark.
+constexpr std::size_t LAENGSTER_TEXT = HPDF_LIMIT_MAX_STRING_LEN;
+constexpr const char* MARKE_GEKUERZT = "...";
+
+std::string aufLaengsterText(std::string text) {
+    const std::string marke = MARKE_GEKUERZT;
+    text.resize(LAENGSTER_TEXT - marke.size());
+    return text + marke;
+}
 
 }  // namespace
 
@@ -104,12 +115,25 @@ std::size_t HaruDokument::passend(HPDF_Font font, double groesse, const std::str
     return anzahl;
 }
 
+std::string HaruDokument::gekuerzt(HPDF_Font font, double groesse, std::string text, double breite) {
+    const std::string marke = MARKE_GEKUERZT;
+    const HPDF_TextWidth markenBreite =
+        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(marke.data()), static_cast<HPDF_UINT>(marke.size()));
+    pruefe();
+    text.resize(LAENGSTER_TEXT - marke.size());
+    text.resize(passend(font, groesse, text, std::max(0.0, breite - markenBreite.width * groesse / 1000.0)));
+    return text + marke;
+}
+
 void HaruDokument::text(double x, double y, double breite, const std::string& inhalt, const std::string& name,
                         double groesse, double grau, double winkel) {
     HPDF_Page page = seite();
     HPDF_Font font = schrift(name);
     std::string zeile = druckbar(inhalt);
-    if (breite > 0) {
+    if (zeile.size() > LAENGSTER_TEXT) {
+        // Cut to what the row can show: its width, else up to the page's edge.
+        zeile = gekuerzt(font, groesse, std::move(zeile), breite > 0 ? breite : HPDF_Page_GetWidth(page) - x);
+    } else if (breite > 0) {
         zeile.resize(passend(font, groesse, zeile, breite));
     }
     const double bogen = winkel * PI / 180.0;
@@ -129,6 +153,9 @@ void HaruDokument::textFrei(double x, double y, double breite, double hoehe, dou
     HPDF_Font font = schrift(name);
     std::vector<std::string> zeilen;
     std::string rest = druckbar(inhalt);
+    if (rest.size() > LAENGSTER_TEXT) {
+        rest = aufLaengsterText(std::move(rest));
+    }
     while (!rest.empty()) {
         std::size_t anzahl = passend(font, groesse, rest, breite);
         if (anzahl < rest.size()) {

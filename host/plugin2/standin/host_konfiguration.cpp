@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "plugin2/standin/ausschlussmuster.h"
+
 namespace kivo::plugin2::standin {
 
 namespace {
@@ -195,11 +197,16 @@ void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string
         // "|" says why the pattern excludes.
         const std::size_t nummer = static_cast<std::size_t>(zahl(e, rest));
         if (nummer < 1 || nummer > 100) fehler(e, "Ausschl\xFCsse 1 bis 100");
-        if (s.ausschluesse.size() < nummer) s.ausschluesse.resize(nummer);
         const std::size_t strich = e.wert.find(" | ");
+        const std::string muster = e.wert.substr(0, strich);
+        // Refused here, so that no check of the state fails or hangs on it.
+        if (const std::string grund = fehlerImAusschlussmuster(muster); !grund.empty()) {
+            fehler(e, "Muster \"" + muster + "\" abgelehnt: " + grund);
+        }
+        if (s.ausschluesse.size() < nummer) s.ausschluesse.resize(nummer);
         s.ausschluesse[nummer - 1] = strich == std::string::npos
-                                         ? std::make_pair(e.wert, std::string())
-                                         : std::make_pair(e.wert.substr(0, strich), e.wert.substr(strich + 3));
+                                         ? std::make_pair(muster, std::string())
+                                         : std::make_pair(muster, e.wert.substr(strich + 3));
     } else {
         fehler(e, "unbekanntes Feld der Steuernummerdaten");
     }

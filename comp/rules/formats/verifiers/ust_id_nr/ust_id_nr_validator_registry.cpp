@@ -109,6 +109,17 @@ IUstIdNrValidator* UstIdNrValidatorRegistry::createValidator(std::string laender
     return nullptr;
 }
 
+const std::vector<std::string>& UstIdNrValidatorRegistry::getLaenderkuerzel() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> alle;
+        for (const LandValidator& land : landValidatoren) {
+            alle.emplace_back(land.laenderkuerzel);
+        }
+        return alle;
+    }();
+    return codes;
+}
+
 bool UstIdNrValidatorRegistry::addValidator(const std::string& laenderkuerzel,
                                             IUstIdNrValidator* validator) {
     if (validator == nullptr) {

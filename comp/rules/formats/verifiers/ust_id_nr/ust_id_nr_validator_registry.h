@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/formats/verifiers/ust_id_nr/ust_id_nr_validator.h"
 
@@ -24,6 +25,9 @@ public:
     // A new validator for one of the 28 codes, owned by the caller; null for
     // any other code.
     static IUstIdNrValidator* createValidator(std::string laenderkuerzel);
+
+    // The 28 codes that createValidator knows.
+    static const std::vector<std::string>& getLaenderkuerzel();
 
     // Stores the validator (taking ownership) when the code is not yet
     // stored; otherwise changes nothing and answers false (the caller keeps
