@@ -42,7 +42,7 @@ TEST(KivohostEingabe, ReadsAtMostTheBoundAndOnlyStreamsOfBytes) {
     const Fall faelle[] = {
         {{"--max-bytes", "1000", "check", "/dev/zero"}, "", 3,
          "kivohost: " + zuGross + "/dev/zero (mehr als 1000 Bytes; --max-bytes setzt die Grenze)\n"},
-        {{"--max-bytes", "100", "read", "-"}, "</dev/zero", 3, "kivohost: " + zuGross + "- (mehr als 100 Bytes"},
+        {{"--max-bytes", "100", "read", "-"}, "</dev/zero", 3, "kivohost: " + zuGross + "(Standardeingabe) (mehr als 100 Bytes"},
         {{"--max-bytes", eineWeniger, "check", probe}, "", 3, "kivohost: " + zuGross + probe},
         {{"--max-bytes", groesse, "check", probe}, "", 0, "Code: 0\n"},
         {{"--max-bytes", groesse, "check", "-"}, "<" + probe, 0, "Code: 0\n"},

@@ -1,10 +1,11 @@
-#include "kivohost/eingabedatei.h"
+#include "kivohost/eingabe.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace kivo::kivohost {
 
@@ -19,27 +20,18 @@ struct Dateideskriptor {
     }
 };
 
-std::string unlesbar(const std::string& pfad, const char* grund = nullptr) {
-    return "Datei kann nicht gelesen werden: " + pfad + (grund != nullptr ? std::string(" (") + grund + ")" : "");
-}
-
-std::string zuGross(const std::string& pfad, std::uint64_t hoechstens) {
-    return "Datei zu gro\xDF: " + pfad + " (mehr als " + std::to_string(hoechstens) +
-           " Bytes; --max-bytes setzt die Grenze)";
-}
-
 }  // namespace
 
-std::string liesEingabe(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
+Lesefehler liesDatei(const std::string& pfad, std::uint64_t hoechstens, std::string& inhalt) {
     const bool standardeingabe = pfad == "-";
     const Dateideskriptor datei{standardeingabe ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC),
                                 !standardeingabe};
     struct stat art {};
-    if (datei.nummer < 0 || ::fstat(datei.nummer, &art) != 0) return unlesbar(pfad);
-    if (S_ISDIR(art.st_mode)) return unlesbar(pfad, "ein Ordner");
+    if (datei.nummer < 0 || ::fstat(datei.nummer, &art) != 0) return Lesefehler::Unlesbar;
+    if (S_ISDIR(art.st_mode)) return Lesefehler::Ordner;
     const bool regulaer = S_ISREG(art.st_mode);
-    if (!regulaer && !S_ISFIFO(art.st_mode) && !S_ISCHR(art.st_mode)) return unlesbar(pfad, "keine Datei");
-    if (regulaer && static_cast<std::uint64_t>(art.st_size) > hoechstens) return zuGross(pfad, hoechstens);
+    if (!regulaer && !S_ISFIFO(art.st_mode) && !S_ISCHR(art.st_mode)) return Lesefehler::KeineDatei;
+    if (regulaer && static_cast<std::uint64_t>(art.st_size) > hoechstens) return Lesefehler::ZuGross;
 
     std::string text;
     // A file's size is known, so its bytes are held once, without the
@@ -49,13 +41,13 @@ std::string liesEingabe(const std::string& pfad, std::uint64_t hoechstens, std::
     while (true) {
         const ssize_t gelesen = ::read(datei.nummer, puffer, sizeof puffer);
         if (gelesen < 0 && errno == EINTR) continue;
-        if (gelesen < 0) return unlesbar(pfad);
+        if (gelesen < 0) return Lesefehler::Unlesbar;
         if (gelesen == 0) break;
-        if (static_cast<std::uint64_t>(gelesen) > hoechstens - text.size()) return zuGross(pfad, hoechstens);
+        if (static_cast<std::uint64_t>(gelesen) > hoechstens - text.size()) return Lesefehler::ZuGross;
         text.append(puffer, static_cast<std::size_t>(gelesen));
     }
     inhalt = std::move(text);
-    return std::string();
+    return Lesefehler::Keiner;
 }
 
 }  // namespace kivo::kivohost
