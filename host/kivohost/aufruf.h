@@ -3,16 +3,25 @@
 // arguments, and the options the command itself takes.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "plugin2/standin/host_konfiguration.h"
 
 namespace kivo::kivohost {
 
 struct Aufruf {
-    std::string modul;          // --plugin FILE; empty: the module of this build
-    std::string einstellungen;  // --settings FILE; empty: the default file
+    std::string modul;          // --plugin FILE; empty: the module beside this program
+    std::string einstellungen;  // --settings FILE, read after the default file
+    bool ohneStandard = false;  // --no-defaults: the default settings file is not read
     std::vector<std::string> zuweisungen;  // --set KEY=VALUE, in order
+    // -v, --debug, -q: the log level instead of the settings' one.
+    std::optional<kivo::plugin2::standin::LogStufe> logStufe;
+    // -q: no summary lines either, only the codes.
+    bool leise = false;
     bool hilfe = false;
+    bool version = false;
     std::string befehl;
     std::vector<std::string> argumente;
     // Options of the command (name without value: empty text).
@@ -25,7 +34,8 @@ struct Aufruffehler {
 };
 
 // Throws Aufruffehler for an unknown option or command, a missing value, or
-// a wrong number of arguments.
+// a wrong number of arguments. "--" ends the options; "-" is an argument
+// (standard input), allowed once.
 Aufruf leseAufruf(const std::vector<std::string>& argumente);
 
 }  // namespace kivo::kivohost
