@@ -17,6 +17,19 @@ const BefehlsOption* findeOption(const Befehl& befehl, const std::string& name) 
     return nullptr;
 }
 
+// A whole number of bytes, digits only.
+std::uint64_t bytezahl(const std::string& text) {
+    const Aufruffehler fehler{"--max-bytes erwartet eine Zahl von Bytes: " + text};
+    if (text.empty()) throw fehler;
+    std::uint64_t zahl = 0;
+    for (const char c : text) {
+        const std::uint64_t ziffer = static_cast<std::uint64_t>(c - '0');
+        if (c < '0' || c > '9' || zahl > (UINT64_MAX - ziffer) / 10) throw fehler;
+        zahl = zahl * 10 + ziffer;
+    }
+    return zahl;
+}
+
 }  // namespace
 
 Aufruf leseAufruf(const std::vector<std::string>& argumente) {
@@ -42,6 +55,8 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
             aufruf.einstellungen = wert();
         } else if (istOption && a == "--no-defaults") {
             aufruf.ohneStandard = true;
+        } else if (istOption && a == "--max-bytes") {
+            aufruf.hoechsteBytes = bytezahl(wert());
         } else if (istOption && a == "--set") {
             const std::string zuweisung = wert();
             if (zuweisung.find('=') == std::string::npos) {

@@ -2,11 +2,13 @@
 // The command line of kivohost: the host's options, one command and its
 // arguments, and the options the command itself takes.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "kivohost/eingabe.h"
 #include "plugin2/standin/host_konfiguration.h"
 
 namespace kivo::kivohost {
@@ -16,6 +18,7 @@ struct Aufruf {
     std::string einstellungen;  // --settings FILE, read after the default file
     bool ohneStandard = false;  // --no-defaults: the default settings file is not read
     std::vector<std::string> zuweisungen;  // --set KEY=VALUE, in order
+    std::uint64_t hoechsteBytes = STANDARD_HOECHSTE_BYTES;  // --max-bytes N
     // -v, --debug, -q: the log level instead of the settings' one.
     std::optional<kivo::plugin2::standin::LogStufe> logStufe;
     // -q: no summary lines either, only the codes.

@@ -71,7 +71,7 @@ int read(Sitzung& sitzung, const Aufruf& aufruf) {
     std::string eingabe;
     if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(eingabe, sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), sitzung.konfiguration());
     const auto dienst = sitzung.dataProcessingService();
     const int code = dienst->readNutzdaten(&kontext, 0, 0);
     if (code == 0 && kontext.getNutzdaten() != nullptr) {
@@ -145,7 +145,7 @@ int pruefeDatei(Sitzung& sitzung, const Aufruf& aufruf, const std::string& pfad,
     std::string eingabe;
     if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(eingabe, sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), sitzung.konfiguration());
     kivo::plugin2::standin::DefinitionProvider definitionen(sitzung.konfiguration());
     kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
     const auto dienst = sitzung.dataProcessingService();
@@ -186,7 +186,7 @@ int druckeDatei(Sitzung& sitzung, const kivo::plugin2::standin::HostKonfiguratio
     if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
     // Context and service go before the engine, which holds the print
     // objects the plug-in registered.
-    kivo::plugin2::standin::ProcessingContext kontext(eingabe, konfiguration);
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), konfiguration);
     kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
     const auto dienst = sitzung.dataProcessingService();
     int code = dienst->readNutzdaten(&kontext, 0, 0);

@@ -16,6 +16,7 @@ void zeigeHilfe(std::ostream& aus) {
            "  --settings DATEI   Einstellungen, gelesen nach den Standardeinstellungen; ersetzt nur, was sie setzt\n"
            "  --no-defaults      die Standardeinstellungen nicht lesen\n"
            "  --set KEY=VALUE    eine Einstellung, die die der Dateien ersetzt (mehrfach m\xF6glich)\n"
+           "  --max-bytes N      h\xF6" "chstens so viele Bytes je DATEI (Vorgabe: 1073741824, 1 GiB)\n"
            "  -q, --quiet        auf der Fehlerausgabe nur die Zeilen \"Code: <n>\" (und Fehler von kivohost)\n"
            "  -v, --verbose      Protokoll ab Stufe info\n"
            "  --debug            Protokoll ab Stufe debug\n"

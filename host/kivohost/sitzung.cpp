@@ -20,12 +20,13 @@ namespace kivo::kivohost {
 using namespace kivo::plugin2;
 
 Sitzung::Sitzung(const std::string& modulPfad, standin::HostKonfiguration konfiguration, std::ostream& ausgabe,
-                 std::ostream& fehlerausgabe, Ausgabeart art)
+                 std::ostream& fehlerausgabe, Ausgabeart art, std::uint64_t hoechsteBytes)
     : geladen(std::make_unique<Modul>(modulPfad)),
       konfig(std::move(konfiguration)),
       ausgabe(ausgabe),
       fehlerausgabe(fehlerausgabe),
       art(art),
+      hoechsteBytes(hoechsteBytes),
       hostLogger(fehlerausgabe, konfig.logStufe) {
     standin::installiereFabriken(konfig.einstellungen);
     if (!geladen->initialize(&pluginHost)) {
@@ -86,7 +87,20 @@ std::unique_ptr<iface::ISelectListService> Sitzung::selectListService() {
 }
 
 bool Sitzung::liesEingabe(const std::string& pfad, std::string& inhalt) {
-    if (liesDatei(pfad, inhalt)) return true;
+    switch (liesDatei(pfad, hoechsteBytes, inhalt)) {
+        case Lesefehler::Keiner: return true;
+        case Lesefehler::Unlesbar: break;
+        case Lesefehler::Ordner:
+            fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << " (ein Ordner)\n";
+            return false;
+        case Lesefehler::KeineDatei:
+            fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << " (keine Datei)\n";
+            return false;
+        case Lesefehler::ZuGross:
+            fehlerausgabe << "kivohost: Datei zu gro\xDF: " << anzeige(pfad) << " (mehr als " << hoechsteBytes
+                          << " Bytes; --max-bytes setzt die Grenze)\n";
+            return false;
+    }
     fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << '\n';
     return false;
 }
@@ -133,6 +147,14 @@ int zeigeVersion(const std::string& modulPfad, std::ostream& ausgabe, std::ostre
     }
 }
 
+// Memory that runs out, in the host or in a module call, ends the run like
+// any other internal failure, with a message and a code line: the code of an
+// internal failure ("Interner Fehler"), which the host answers for its own.
+int meldeSpeichermangel(std::ostream& fehlerausgabe) {
+    fehlerausgabe << "kivohost: nicht genug Speicher\nCode: 610001032\n";
+    return EXIT_INTERN;
+}
+
 int fuehreAusMit(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe,
                  bool utf8Terminal) {
     Aufruf aufruf;
@@ -166,11 +188,14 @@ int fuehreAusMit(const std::vector<std::string>& argumente, std::ostream& ausgab
 
     try {
         Sitzung sitzung(modulPfad, std::move(konfiguration), ausgabe, fehlerausgabe,
-                        Ausgabeart{aufruf.leise, utf8Terminal});
+                        Ausgabeart{aufruf.leise, utf8Terminal}, aufruf.hoechsteBytes);
         return befehl.ausfuehren(sitzung, aufruf);
     } catch (const Modulfehler& e) {
         fehlerausgabe << "kivohost: " << e.text << '\n';
         return EXIT_MODUL;
+    } catch (const std::bad_alloc&) {
+        // The session and what its commands built are freed by now.
+        return meldeSpeichermangel(fehlerausgabe);
     } catch (const std::exception& e) {
         fehlerausgabe << "kivohost: " << e.what() << '\n';
         return EXIT_INTERN;
@@ -182,11 +207,15 @@ int fuehreAusMit(const std::vector<std::string>& argumente, std::ostream& ausgab
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
     const bool utf8Terminal = gebietsschemaIstUtf8();
     int status = EXIT_ERFOLG;
-    if (utf8Terminal) {
-        Utf8Strom fehler(fehlerausgabe);
-        status = fuehreAusMit(argumente, ausgabe, fehler, utf8Terminal);
-    } else {
-        status = fuehreAusMit(argumente, ausgabe, fehlerausgabe, utf8Terminal);
+    try {
+        if (utf8Terminal) {
+            Utf8Strom fehler(fehlerausgabe);
+            status = fuehreAusMit(argumente, ausgabe, fehler, utf8Terminal);
+        } else {
+            status = fuehreAusMit(argumente, ausgabe, fehlerausgabe, utf8Terminal);
+        }
+    } catch (const std::bad_alloc&) {
+        status = meldeSpeichermangel(fehlerausgabe);
     }
     // What went to standard output must have arrived there whole.
     ausgabe.flush();

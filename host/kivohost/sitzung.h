@@ -3,11 +3,13 @@
 // loaded module. Plug-in objects that a command creates must be destroyed
 // before the session, which unloads the module last.
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "kivohost/eingabe.h"
 #include "kivohost/modul.h"
 #include "kivohost/status.h"
 #include "plugin2/iface/palvex_data_processing_service.h"
@@ -32,8 +34,10 @@ public:
     // Loads the module, installs the host's factories and initialises the
     // plug-in with the recording host; Modulfehler when any of it fails.
     // fehlerausgabe takes ISO-8859-15 text.
+    // hoechsteBytes: the most bytes an input file may hold.
     Sitzung(const std::string& modulPfad, kivo::plugin2::standin::HostKonfiguration konfiguration,
-            std::ostream& ausgabe, std::ostream& fehlerausgabe, Ausgabeart art = Ausgabeart());
+            std::ostream& ausgabe, std::ostream& fehlerausgabe, Ausgabeart art = Ausgabeart(),
+            std::uint64_t hoechsteBytes = STANDARD_HOECHSTE_BYTES);
     ~Sitzung();
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;
@@ -45,7 +49,7 @@ public:
     std::unique_ptr<kivo::plugin2::iface::ISelectListService> selectListService();
 
     // Reads an input file ("-": standard input). False, with a message on the
-    // error stream, when it cannot be read.
+    // error stream, when it cannot be read, is no file or is too large.
     bool liesEingabe(const std::string& pfad, std::string& inhalt);
 
     // Writes the summary line of what the step did with the file called
@@ -74,6 +78,7 @@ private:
     std::ostream& ausgabe;
     std::ostream& fehlerausgabe;
     Ausgabeart art;
+    std::uint64_t hoechsteBytes;
     kivo::plugin2::standin::StreamLogger hostLogger;
     kivo::plugin2::standin::AufzeichnenderPluginHost pluginHost;
 };

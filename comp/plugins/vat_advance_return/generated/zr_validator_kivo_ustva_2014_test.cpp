@@ -113,6 +113,28 @@ TEST(ZRValidatorCheckAll, TwoSectionsAreReportedOnceOnTheDeadlineExtensionTaxNum
     EXPECT_EQ(einBereich[0].feld, kDf + "/Steuernummer");
 }
 
+// The rule compares the count of filed sections twice (more than one, fewer
+// than one). A section field with a formal error makes the count unusable,
+// and then neither comparison may report.
+TEST(ZRValidatorCheckAll, ExactlyOneSectionIsFiledUnlessTheCountIsUnusable) {
+    struct Fall {
+        std::string steuerfall;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {kUnternehmer, true},
+        {ustva(kUStVAPflichtfelder), false},
+        {"<Dauerfristverlaengerung><Jahr>2014</Jahr></Dauerfristverlaengerung>", false},
+        {"<Dauerfristverlaengerung><Jahr>20x4</Jahr></Dauerfristverlaengerung>", false},
+        {ustva(kUStVAPflichtfelder) + "<Dauerfristverlaengerung><Jahr>20x4</Jahr></Dauerfristverlaengerung>", false},
+        {ustva(kUStVAPflichtfelder) + "<Dauerfristverlaengerung><Jahr>2014</Jahr></Dauerfristverlaengerung>", true},
+    };
+    for (const Fall& fall : faelle) {
+        const std::vector<Befund> befunde = pruefeAlles(steuerfall(fall.steuerfall));
+        EXPECT_EQ(testing::befundeMitId(befunde, "110085099").size(), fall.gemeldet ? 1u : 0u) << fall.steuerfall;
+    }
+}
+
 TEST(ZRValidatorCheckAll, BoxesThatBelongTogetherMustBeEnteredTogether) {
     struct Fall {
         std::string felder;
