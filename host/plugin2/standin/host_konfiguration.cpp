@@ -141,6 +141,30 @@ void setzeFinanzamt(Finanzamtseintrag& f, const Eintrag& e, const std::string& f
     }
 }
 
+// "1113" or "1113.201-693" or "1119.680": an office and perhaps a range of
+// its districts.
+Steuernummerdaten::Verfahrenswahl& verfahrenswahl(Steuernummerdaten& s, const Eintrag& e, const std::string& teil) {
+    Steuernummerdaten::Verfahrenswahl wahl;
+    std::string amt, bezirke;
+    teile(teil, amt, bezirke);
+    wahl.finanzamt = nummerIm(e, amt, 4);
+    if (!bezirke.empty()) {
+        const std::size_t strich = bezirke.find('-');
+        wahl.mitBezirk = true;
+        wahl.bezirkVon = zahl(e, bezirke.substr(0, strich));
+        wahl.bezirkBis = strich == std::string::npos ? wahl.bezirkVon : zahl(e, bezirke.substr(strich + 1));
+        if (wahl.bezirkVon < 0 || wahl.bezirkVon > wahl.bezirkBis) fehler(e, "kein Bereich von Bezirken: " + bezirke);
+    }
+    for (Steuernummerdaten::Verfahrenswahl& vorhanden : s.verfahrenswahlen) {
+        if (vorhanden.finanzamt == wahl.finanzamt && vorhanden.mitBezirk == wahl.mitBezirk &&
+            vorhanden.bezirkVon == wahl.bezirkVon && vorhanden.bezirkBis == wahl.bezirkBis) {
+            return vorhanden;
+        }
+    }
+    s.verfahrenswahlen.push_back(wahl);
+    return s.verfahrenswahlen.back();
+}
+
 void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string& feld) {
     // Built once: a settings file sets these fields some 200 times.
     static const std::map<std::string, int Steuernummerdaten::*> zahlen{
@@ -163,6 +187,12 @@ void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string
         s.faktoren = zwoelfZahlen(e);
     } else if (feld == "summanden") {
         s.summanden = zwoelfZahlen(e);
+    } else if (beginntMit(feld, "verfahren.", rest)) {
+        verfahrenswahl(s, e, rest).verfahren = e.wert;
+    } else if (beginntMit(feld, "faktoren.", rest)) {
+        verfahrenswahl(s, e, rest).faktoren = zwoelfZahlen(e);
+    } else if (beginntMit(feld, "summanden.", rest)) {
+        verfahrenswahl(s, e, rest).summanden = zwoelfZahlen(e);
     } else if (beginntMit(feld, "ausschluss.", rest)) {
         // Numbered entries keep their number's order; a second text after
         // "|" says why the pattern excludes.
@@ -191,6 +221,18 @@ void HostKonfiguration::anwenden(const std::vector<Eintrag>& eintraege) {
     for (const Eintrag& e : eintraege) anwenden(e);
 }
 
+void HostKonfiguration::anwendenSchicht(const std::vector<Eintrag>& eintraege) {
+    for (const Eintrag& e : eintraege) {
+        std::string rest, erster, weitere;
+        if (!beginntMit(e.schluessel, "steuernummer.", rest)) continue;
+        teile(rest, erster, weitere);
+        const int land = nummerIm(e, erster, 2);
+        steuernummern.erase(land);
+        gleicheLaender.erase(land);
+    }
+    anwenden(eintraege);
+}
+
 void HostKonfiguration::anwenden(const Eintrag& e) {
     std::string rest, erster, weitere;
     const std::string& k = e.schluessel;
@@ -200,6 +242,7 @@ void HostKonfiguration::anwenden(const Eintrag& e) {
         ignoriereTestIDNummer = wahrheitswert(e);
     } else if (beginntMit(k, "einstellung.", rest) && !rest.empty()) {
         einstellungen[rest] = e.wert;
+        einstellungsHerkunft[rest] = e.herkunft;
     } else if (k == "finanzamt.bekannt") {
         bekannteFinanzaemter = bereiche(e);
     } else if (beginntMit(k, "finanzamt.", rest)) {
@@ -259,6 +302,28 @@ const Steuernummerdaten& HostKonfiguration::steuernummerdaten(int land) const {
     const int quelle = gleich == gleicheLaender.end() ? land : gleich->second;
     const auto daten = steuernummern.find(quelle);
     return daten == steuernummern.end() ? ohneDaten : daten->second;
+}
+
+Pruefverfahren HostKonfiguration::pruefverfahren(int land, int finanzamt, int bezirk) const {
+    const Steuernummerdaten& daten = steuernummerdaten(land);
+    const Steuernummerdaten::Verfahrenswahl* amt = nullptr;
+    const Steuernummerdaten::Verfahrenswahl* bezirke = nullptr;
+    for (const Steuernummerdaten::Verfahrenswahl& wahl : daten.verfahrenswahlen) {
+        if (wahl.finanzamt != finanzamt) continue;
+        if (!wahl.mitBezirk) {
+            amt = &wahl;
+        } else if (bezirke == nullptr && bezirk >= wahl.bezirkVon && bezirk <= wahl.bezirkBis) {
+            bezirke = &wahl;
+        }
+    }
+    Pruefverfahren verfahren{daten.verfahren, daten.faktoren, daten.summanden};
+    for (const Steuernummerdaten::Verfahrenswahl* wahl : {amt, bezirke}) {
+        if (wahl == nullptr) continue;
+        if (!wahl->verfahren.empty()) verfahren.name = wahl->verfahren;
+        if (!wahl->faktoren.empty()) verfahren.faktoren = wahl->faktoren;
+        if (!wahl->summanden.empty()) verfahren.summanden = wahl->summanden;
+    }
+    return verfahren;
 }
 
 }  // namespace kivo::plugin2::standin
