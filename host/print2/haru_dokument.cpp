@@ -1,5 +1,6 @@
 #include "print2/haru_dokument.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -19,6 +20,7 @@ constexpr const char* SCHRIFTEN[] = {
 };
 constexpr const char* KODIERUNG = "ISO8859-15";
 constexpr double PI = 3.14159265358979323846;
+constexpr std::size_t MESSBARE_LAENGE = HPDF_LIMIT_MAX_STRING_LEN;
 
 }  // namespace
 
@@ -124,35 +126,21 @@ void HaruDokument::text(double x, double y, double breite, const std::string& in
     pruefe();
 }
 
-void HaruDokument::textFrei(double x, double y, double breite, double hoehe, double zeilenabstand,
-                            const std::string& inhalt, const std::string& name, double groesse, double grau) {
+double HaruDokument::breiteVon(const std::string& name, double groesse, const std::string& inhalt) {
     HPDF_Font font = schrift(name);
-    std::vector<std::string> zeilen;
-    std::string rest = druckbar(inhalt);
-    while (!rest.empty()) {
-        std::size_t anzahl = passend(font, groesse, rest, breite);
-        if (anzahl < rest.size()) {
-            // Break at the last blank that fits; a word wider than the line is cut.
-            const std::size_t blank = rest.rfind(' ', anzahl);
-            if (blank != std::string::npos && blank > 0) {
-                anzahl = blank;
-            }
-        }
-        if (anzahl == 0) {
-            break;  // not even one character fits
-        }
-        zeilen.push_back(rest.substr(0, anzahl));
-        rest.erase(0, anzahl);
-        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
+    const HPDF_TextWidth breite = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(inhalt.data()),
+                                                      static_cast<HPDF_UINT>(std::min(inhalt.size(), MESSBARE_LAENGE)));
+    pruefe();
+    return breite.width * groesse / 1000.0;
+}
+
+std::size_t HaruDokument::passendeBytes(const std::string& name, double groesse, const std::string& inhalt,
+                                        std::size_t ab, double breite) {
+    if (ab >= inhalt.size()) {
+        return 0;
     }
-    double zeileY = y;
-    for (const std::string& zeile : zeilen) {
-        if (hoehe > 0 && zeileY < y - hoehe) {
-            break;
-        }
-        text(x, zeileY, 0, zeile, name, groesse, grau, 0);
-        zeileY -= zeilenabstand;
-    }
+    // libharu measures no more than this at once; no line holds as much.
+    return passend(schrift(name), groesse, inhalt.substr(ab, MESSBARE_LAENGE), breite);
 }
 
 void HaruDokument::linie(double x1, double y1, double x2, double y2, double staerke) {
