@@ -1,9 +1,10 @@
 // The cost of a check beside a bare SAX2 parse of the same bytes, in one
 // process: a bare parse with a reused parser, reading, checkAll alone and
-// read + checkAll, for a typical monthly return of one block and for payloads
-// of about 100 and 10,000 fields. Each iteration runs every phase over the
-// same bytes in turn (CPU time of the thread), so the ratios pair
-// measurements taken side by side.
+// read + checkAll, for typical monthly returns of 18 and 39 fields and for
+// payloads of about 100 and 10,000 fields. Each phase is timed in a warm loop
+// of its own (CPU time of the thread), never call by call after another
+// phase: see warm_loop.h for why. Each benchmark reports the median of three
+// repetitions, and a repetition gives every phase at least 200 runs.
 // Also the first checkAll of a fresh process and the per-call cost of the
 // verifiers and format checks.
 
@@ -18,6 +19,7 @@
 #include "bare_sax2_parse.h"
 #include "cold_start.h"
 #include "thread_cpu_time.h"
+#include "warm_loop.h"
 
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 #include "rules/engine/daten_impl.h"
@@ -63,6 +65,33 @@ const char* const kMonatsanmeldung =
     "</Steuerfall>"
     "</Anmeldungssteuern>";
 
+// A monthly return of 39 fields: supplier, entrepreneur, adviser and client,
+// and taxes at both rates, at another rate (Kz35/36) and input tax.
+const char* const kMonatsanmeldungMitBerater =
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?>"
+    "<Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
+    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
+    "<PLZ>10115</PLZ><Ort>Berlin</Ort><Telefon>030 1234567</Telefon>"
+    "<Email>lieferant@beispiel.invalid</Email></DatenLieferant>"
+    "<Erstellungsdatum>20140210</Erstellungsdatum>"
+    "<Steuerfall>"
+    "<Berater><Bezeichnung>Steuerberatung Muster</Bezeichnung><Name>Muster</Name>"
+    "<Vorname>Erika</Vorname><Str>Am Markt</Str><Hausnummer>3</Hausnummer><Ort>Potsdam</Ort>"
+    "<PLZ>14467</PLZ><Telefon>0331 765432</Telefon><Email>beratung@muster.invalid</Email></Berater>"
+    "<Mandant><Name>Beispiel</Name><Vorname>Max</Vorname><MandantenNr>4711</MandantenNr>"
+    "<Bearbeiterkennzeichen>EM</Bearbeiterkennzeichen></Mandant>"
+    "<Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Lindenweg</Str>"
+    "<Hausnummer>12</Hausnummer><HNrZusatz>a</HNrZusatz><AnschriftenZusatz>Hinterhaus</AnschriftenZusatz>"
+    "<Ort>Potsdam</Ort><PLZ>14467</PLZ><Telefon>0331 123456</Telefon>"
+    "<Email>buero@elektro.invalid</Email></Unternehmer>"
+    "<Umsatzsteuervoranmeldung>"
+    "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
+    "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz35>1000</Kz35><Kz36>100.00</Kz36>"
+    "<Kz66>3100.50</Kz66><Kz83>2029.50</Kz83>"
+    "</Umsatzsteuervoranmeldung>"
+    "</Steuerfall>"
+    "</Anmeldungssteuern>";
+
 std::unique_ptr<DatenImpl> lese(NXMLReader& reader, const std::string& text) {
     auto daten = std::make_unique<DatenImpl>();
     SteuerungsInformation steuerung;
@@ -74,7 +103,7 @@ std::unique_ptr<DatenImpl> lese(NXMLReader& reader, const std::string& text) {
     return daten;
 }
 
-// --- Phases timed side by side ---
+// --- Phases, each in a warm loop of its own ---
 
 struct Phasen {
     double sax2 = 0;
@@ -83,17 +112,16 @@ struct Phasen {
     double lesenUndPruefen = 0;
 };
 
+// Adds the nanoseconds of `runden` runs of the step in a row.
 template <class Schritt>
-void addiereDauer(double& summe, Schritt schritt) {
-    const double anfang = kivo::bench::threadCpuSeconds();
-    schritt();
-    summe += (kivo::bench::threadCpuSeconds() - anfang) * 1e9;
+void addiereDauer(double& summe, int runden, Schritt schritt) {
+    summe += kivo::bench::cpuSekundenInRunden(runden, schritt) * 1e9;
 }
 
 // Counters of one payload: nanoseconds per run and per field, and each phase
 // as a multiple of the bare parse.
-void setzeZaehler(benchmark::State& state, const Phasen& summe, int felder) {
-    const double laeufe = static_cast<double>(state.iterations());
+void setzeZaehler(benchmark::State& state, const Phasen& summe, int felder, int runden) {
+    const double laeufe = static_cast<double>(state.iterations()) * runden;
     state.counters["sax2_ns"] = summe.sax2 / laeufe;
     state.counters["felder"] = felder;
     state.counters["read_x"] = summe.lesen / summe.sax2;
@@ -105,11 +133,14 @@ void setzeZaehler(benchmark::State& state, const Phasen& summe, int felder) {
 
 // --- The typical monthly return with the form's own validator ---
 
-void pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& daten) {
+// The number of findings of the check.
+int pruefe(kivo_ustva_2014::ZRValidator_kivo_ustva_2014& validator, IDaten& daten) {
     ErgebnisFacade ergebnis;
     LoggerImpl logger;
     validator.checkAll(daten, {}, ergebnis, ValidierungsModus(), logger);
-    benchmark::DoNotOptimize(ergebnis.getAnzahl(1));
+    const int befunde = ergebnis.getAnzahl(1);
+    benchmark::DoNotOptimize(befunde);
+    return befunde;
 }
 
 // Registered first, so that it runs before any other benchmark of this
@@ -130,24 +161,35 @@ void BM_ErsterCheckAll(benchmark::State& state) {
 }
 BENCHMARK(BM_ErsterCheckAll)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Runs of each phase per iteration: with the library's at least one
+// iteration, every repetition gives the bare parse its 200 warm runs.
+constexpr int kRundenMonat = 200;
+
 void BM_Monatsanmeldung(benchmark::State& state) {
-    const std::string text = kMonatsanmeldung;
+    const std::string text = state.range(0) == 0 ? kMonatsanmeldung : kMonatsanmeldungMitBerater;
     BareSax2Parse sax2;
     NXMLReader reader;
     static kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
     const std::unique_ptr<DatenImpl> gelesen = lese(reader, text);
-    pruefe(validator, *gelesen);
+    const int befunde = pruefe(validator, *gelesen);
     const int felder = static_cast<int>(gelesen->getWerte().size());
     Phasen summe;
     for (auto _ : state) {
-        addiereDauer(summe.sax2, [&] { sax2.parse(text); });
-        addiereDauer(summe.lesen, [&] { benchmark::DoNotOptimize(lese(reader, text)); });
-        addiereDauer(summe.pruefen, [&] { pruefe(validator, *gelesen); });
-        addiereDauer(summe.lesenUndPruefen, [&] { pruefe(validator, *lese(reader, text)); });
+        addiereDauer(summe.sax2, kRundenMonat, [&] { sax2.parse(text); });
+        addiereDauer(summe.lesen, kRundenMonat, [&] { benchmark::DoNotOptimize(lese(reader, text)); });
+        addiereDauer(summe.pruefen, kRundenMonat, [&] { pruefe(validator, *gelesen); });
+        addiereDauer(summe.lesenUndPruefen, kRundenMonat, [&] { pruefe(validator, *lese(reader, text)); });
     }
-    setzeZaehler(state, summe, felder);
+    setzeZaehler(state, summe, felder, kRundenMonat);
+    state.counters["befunde"] = befunde;
 }
-BENCHMARK(BM_Monatsanmeldung)->Unit(benchmark::kMicrosecond);
+// 0: the 18 fields of the first return, 1: the 39 fields of the second.
+BENCHMARK(BM_Monatsanmeldung)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // --- Payloads of many fields: a form of three money boxes and one text
 // field per row, checked with the formats of the form and two rules per row
@@ -231,6 +273,8 @@ void pruefeZeilen(ZeilenFormular& formular, ZeilenRegeln& regeln, IDaten& daten)
 void BM_VieleFelder(benchmark::State& state) {
     const int felder = static_cast<int>(state.range(0));
     const int zeilen = felder / 4;
+    // Ten iterations of a repetition give each phase its 200 runs.
+    const int runden = 20;
     const std::string text = zeilenNutzdaten(zeilen);
     BareSax2Parse sax2;
     NXMLReader reader;
@@ -239,14 +283,20 @@ void BM_VieleFelder(benchmark::State& state) {
     const std::unique_ptr<DatenImpl> gelesen = lese(reader, text);
     Phasen summe;
     for (auto _ : state) {
-        addiereDauer(summe.sax2, [&] { sax2.parse(text); });
-        addiereDauer(summe.lesen, [&] { benchmark::DoNotOptimize(lese(reader, text)); });
-        addiereDauer(summe.pruefen, [&] { pruefeZeilen(formular, regeln, *gelesen); });
-        addiereDauer(summe.lesenUndPruefen, [&] { pruefeZeilen(formular, regeln, *lese(reader, text)); });
+        addiereDauer(summe.sax2, runden, [&] { sax2.parse(text); });
+        addiereDauer(summe.lesen, runden, [&] { benchmark::DoNotOptimize(lese(reader, text)); });
+        addiereDauer(summe.pruefen, runden, [&] { pruefeZeilen(formular, regeln, *gelesen); });
+        addiereDauer(summe.lesenUndPruefen, runden, [&] { pruefeZeilen(formular, regeln, *lese(reader, text)); });
     }
-    setzeZaehler(state, summe, felder);
+    setzeZaehler(state, summe, felder, runden);
 }
-BENCHMARK(BM_VieleFelder)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VieleFelder)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // The cost per field at 10,000 fields over that at 100, each timed over the
 // same number of fields in every iteration (the small payload a hundred times).
@@ -268,11 +318,11 @@ void BM_KostenJeFeldLinear(benchmark::State& state) {
     double allesViele = 0;
     for (auto _ : state) {
         for (int i = 0; i < kViele / kWenige; ++i) {
-            addiereDauer(pruefenWenige, [&] { pruefeZeilen(formularWenige, regelnWenige, *gelesenWenige); });
-            addiereDauer(allesWenige, [&] { pruefeZeilen(formularWenige, regelnWenige, *lese(reader, wenige)); });
+            addiereDauer(pruefenWenige, 1, [&] { pruefeZeilen(formularWenige, regelnWenige, *gelesenWenige); });
+            addiereDauer(allesWenige, 1, [&] { pruefeZeilen(formularWenige, regelnWenige, *lese(reader, wenige)); });
         }
-        addiereDauer(pruefenViele, [&] { pruefeZeilen(formularViele, regelnViele, *gelesenViele); });
-        addiereDauer(allesViele, [&] { pruefeZeilen(formularViele, regelnViele, *lese(reader, viele)); });
+        addiereDauer(pruefenViele, 1, [&] { pruefeZeilen(formularViele, regelnViele, *gelesenViele); });
+        addiereDauer(allesViele, 1, [&] { pruefeZeilen(formularViele, regelnViele, *lese(reader, viele)); });
     }
     state.counters["checkAll_linear_x"] = pruefenViele / pruefenWenige;
     state.counters["read_checkAll_linear_x"] = allesViele / allesWenige;

@@ -46,6 +46,17 @@ const std::size_t DATENTEIL_ABFRAGE = 1;
 const std::size_t KOPF_ABFRAGE = 0;
 const std::size_t INHALT_ABFRAGE = 1;
 
+// The header's values, in the order of their queries below the header.
+enum Kopfwert : std::size_t {
+    HEADER_VERSION,
+    NUTZDATENTICKET,
+    EMPFAENGER,
+    EMPFAENGER_ID,
+    PRODUKT_NAME,
+    PRODUKT_VERSION,
+    DATEN_LIEFERANT,
+};
+
 void fehler(ILogger* logger, const std::string& text) {
     if (logger != nullptr && logger->isErrorEnabled()) {
         logger->error(text);
@@ -80,14 +91,20 @@ XPathQuery baueAbfragen() {
     return wurzel;
 }
 
+// The same queries for every request; read only once built.
+const XPathQuery& abfragen() {
+    static const XPathQuery wurzel = baueAbfragen();
+    return wurzel;
+}
+
 void kopiereKopfwerte(const XmlQueryResult& kopf, YELDaten& block) {
-    block.setNutzdatenticket(kopf.getText("NutzdatenTicket[1]"));
-    block.setHeaderVersion(kopf.getText("@version"));
-    block.setEmpfaenger(kopf.getText("Empfaenger[1]"));
-    block.setEmpfaengerId(kopf.getText("Empfaenger[1]/@id"));
-    block.setProduktName(kopf.getText("Hersteller[1]/ProduktName[1]"));
-    block.setProduktVersion(kopf.getText("Hersteller[1]/ProduktVersion[1]"));
-    block.setDatenLieferant(kopf.getText("DatenLieferant[1]"));
+    block.setNutzdatenticket(kopf.getText(NUTZDATENTICKET));
+    block.setHeaderVersion(kopf.getText(HEADER_VERSION));
+    block.setEmpfaenger(kopf.getText(EMPFAENGER));
+    block.setEmpfaengerId(kopf.getText(EMPFAENGER_ID));
+    block.setProduktName(kopf.getText(PRODUKT_NAME));
+    block.setProduktVersion(kopf.getText(PRODUKT_VERSION));
+    block.setDatenLieferant(kopf.getText(DATEN_LIEFERANT));
 }
 
 // Reads one block's Nutzdaten content (the raw span) into the block;
@@ -147,7 +164,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     if (kontext == nullptr) {
         throw std::invalid_argument("Kein Verarbeitungskontext \xFC" "bergeben");
     }
-    const XPathQuery wurzel = baueAbfragen();
+    const XPathQuery& wurzel = abfragen();
     meldung(logger, "Lese DatenTeil...");
 
     const std::string& eingang = kontext->getEingangsXml();

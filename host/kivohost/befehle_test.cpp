@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 
 namespace kivo::kivohost {
 namespace {
@@ -25,9 +26,14 @@ std::string datei(const std::string& name, const std::string& inhalt) {
     return pfad;
 }
 
+const std::string& probe() {
+    static const std::string text = leseDatei(KIVOHOST_PROBE);
+    return text;
+}
+
 // The sample with one text replaced.
 std::string probeMit(const std::string& alt, const std::string& neu) {
-    std::string text = leseDatei(KIVOHOST_PROBE);
+    std::string text = probe();
     const std::size_t stelle = text.find(alt);
     EXPECT_NE(stelle, std::string::npos) << alt;
     if (stelle != std::string::npos) text.replace(stelle, alt.size(), neu);
@@ -50,7 +56,7 @@ struct Lauf {
 TEST(CheckBefehlTest, TheSamplePassesWithOneEmptySuccess) {
     const Lauf lauf({"check", KIVOHOST_PROBE});
     EXPECT_EQ(lauf.status, 0) << lauf.err();
-    EXPECT_TRUE(lauf.endetMit("Code: 0\n")) << lauf.err();
+    EXPECT_TRUE(lauf.endetMit(std::string(KIVOHOST_PROBE) + ": geprueft, keine Fehler\nCode: 0\n")) << lauf.err();
     EXPECT_NE(lauf.out().find("<KivoBearbeiteVorgang xmlns=\"http://www.kivo.invalid/KivoXML/1.0/KivoBearbeiteVorgang\">"),
               std::string::npos)
         << lauf.out();
@@ -65,16 +71,24 @@ TEST(CheckBefehlTest, FindingsAndFailuresChooseTheExitStatus) {
         int status;
         const char* code;
         bool mitDokument;
+        const char* zusammenfassung;
     };
+    const std::string nutzdaten = probe().substr(probe().find("<Nutzdaten>"),
+                                                 probe().find("</Nutzdaten>") + 12 - probe().find("<Nutzdaten>"));
     const Fall faelle[] = {
-        {"finding", probeMit("<Kz36>160.00</Kz36>", ""), 1, "Code: 610001002\n", true},
-        {"year", probeMit("<Jahr>2014</Jahr>", "<Jahr>2015</Jahr>"), 5, "Code: 610001044\n", false},
-        {"unreadable", probeMit("encoding=\"ISO-8859-15\"", "encoding=\"UTF-8\""), 5, "Code: 610301006\n", false},
+        {"finding", probeMit("<Kz36>160.00</Kz36>", ""), 1, "Code: 610001002\n", true, ": 1 Fehler\n"},
+        {"year", probeMit("<Jahr>2014</Jahr>", "<Jahr>2015</Jahr>"), 5, "Code: 610001044\n", false,
+         ": abgewiesen (610001044: Jahr passt nicht zur Anmeldung)\n"},
+        {"unreadable", probeMit("encoding=\"ISO-8859-15\"", "encoding=\"UTF-8\""), 5, "Code: 610301006\n", false,
+         ": abgewiesen (610301006: kein lesbares XML)\n"},
+        {"empty", probeMit(nutzdaten, "<Nutzdaten/>"), 5, "Code: 610001001\n", false,
+         ": abgewiesen (610001001: Nutzdaten nicht lesbar)\n"},
     };
     for (const Fall& fall : faelle) {
-        const Lauf lauf({"check", datei(std::string("kivohost_check_") + fall.name + ".xml", fall.anfrage)});
+        const std::string pfad = datei(std::string("kivohost_check_") + fall.name + ".xml", fall.anfrage);
+        const Lauf lauf({"check", pfad});
         EXPECT_EQ(lauf.status, fall.status) << fall.name << "\n" << lauf.err();
-        EXPECT_TRUE(lauf.endetMit(fall.code)) << fall.name << "\n" << lauf.err();
+        EXPECT_TRUE(lauf.endetMit(pfad + fall.zusammenfassung + fall.code)) << fall.name << "\n" << lauf.err();
         EXPECT_EQ(!lauf.out().empty(), fall.mitDokument) << fall.name << "\n" << lauf.out();
     }
     const Lauf ohneDatei({"check", "/gibt/es/nicht.xml"});
@@ -103,9 +117,9 @@ TEST(SelectListBefehlTest, TheFormHasNoOpenEnumeration) {
         const char* zeile;
     };
     const Fall faelle[] = {
-        {{"select-list"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
-        {{"select-list", "Zeitraum"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
-        {{"select-list", "XYZ"}, "Keine Informationen zu Feld XYZ gefunden."},
+        {{"-v", "select-list"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
+        {{"-v", "select-list", "Zeitraum"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
+        {{"-v", "select-list", "XYZ"}, "Keine Informationen zu Feld XYZ gefunden."},
     };
     for (const Fall& fall : faelle) {
         const Lauf lauf(fall.argumente);

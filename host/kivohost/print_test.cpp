@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 #include "print2/testing/pdf_text.h"
 
 namespace kivo::kivohost {

@@ -20,7 +20,10 @@ constexpr const char* SCHRIFTEN[] = {
 };
 constexpr const char* KODIERUNG = "ISO8859-15";
 constexpr double PI = 3.14159265358979323846;
-constexpr std::size_t MESSBARE_LAENGE = HPDF_LIMIT_MAX_STRING_LEN;
+// libharu measures and shows no longer text in one call; a longer one is cut
+// and ends in the mark.
+constexpr std::size_t LAENGSTER_TEXT = HPDF_LIMIT_MAX_STRING_LEN;
+constexpr const char* MARKE_GEKUERZT = "...";
 
 }  // namespace
 
@@ -106,12 +109,25 @@ std::size_t HaruDokument::passend(HPDF_Font font, double groesse, const std::str
     return anzahl;
 }
 
+std::string HaruDokument::gekuerzt(HPDF_Font font, double groesse, std::string text, double breite) {
+    const std::string marke = MARKE_GEKUERZT;
+    const HPDF_TextWidth markenBreite =
+        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(marke.data()), static_cast<HPDF_UINT>(marke.size()));
+    pruefe();
+    text.resize(LAENGSTER_TEXT - marke.size());
+    text.resize(passend(font, groesse, text, std::max(0.0, breite - markenBreite.width * groesse / 1000.0)));
+    return text + marke;
+}
+
 void HaruDokument::text(double x, double y, double breite, const std::string& inhalt, const std::string& name,
                         double groesse, double grau, double winkel) {
     HPDF_Page page = seite();
     HPDF_Font font = schrift(name);
     std::string zeile = druckbar(inhalt);
-    if (breite > 0) {
+    if (zeile.size() > LAENGSTER_TEXT) {
+        // Cut to what the row can show: its width, else up to the page's edge.
+        zeile = gekuerzt(font, groesse, std::move(zeile), breite > 0 ? breite : HPDF_Page_GetWidth(page) - x);
+    } else if (breite > 0) {
         zeile.resize(passend(font, groesse, zeile, breite));
     }
     const double bogen = winkel * PI / 180.0;
@@ -129,7 +145,7 @@ void HaruDokument::text(double x, double y, double breite, const std::string& in
 double HaruDokument::breiteVon(const std::string& name, double groesse, const std::string& inhalt) {
     HPDF_Font font = schrift(name);
     const HPDF_TextWidth breite = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(inhalt.data()),
-                                                      static_cast<HPDF_UINT>(std::min(inhalt.size(), MESSBARE_LAENGE)));
+                                                      static_cast<HPDF_UINT>(std::min(inhalt.size(), LAENGSTER_TEXT)));
     pruefe();
     return breite.width * groesse / 1000.0;
 }
@@ -140,7 +156,7 @@ std::size_t HaruDokument::passendeBytes(const std::string& name, double groesse,
         return 0;
     }
     // libharu measures no more than this at once; no line holds as much.
-    return passend(schrift(name), groesse, inhalt.substr(ab, MESSBARE_LAENGE), breite);
+    return passend(schrift(name), groesse, inhalt.substr(ab, LAENGSTER_TEXT), breite);
 }
 
 void HaruDokument::linie(double x1, double y1, double x2, double y2, double staerke) {

@@ -20,7 +20,9 @@ public:
     void neueSeite(double breite, double hoehe);
     double seitenBreite();
 
-    // Text on one line from (x, y); with breite > 0 cut to what fits.
+    // Text on one line from (x, y); with breite > 0 cut to what fits. A text
+    // longer than the PDF library takes (64 KB) is cut to what fits into
+    // breite, or up to the page's right edge, and ends in "...".
     void text(double x, double y, double breite, const std::string& text, const std::string& schrift,
               double groesse, double grau, double winkel);
     void linie(double x1, double y1, double x2, double y2, double staerke);
@@ -51,6 +53,8 @@ private:
     void pruefe();
     // Bytes of the text that fit into the width.
     std::size_t passend(HPDF_Font font, double groesse, const std::string& text, double breite);
+    // The over-long text cut to what fits into breite together with the mark.
+    std::string gekuerzt(HPDF_Font font, double groesse, std::string text, double breite);
 
     Fehler fehler;
     HPDF_Doc dokument = nullptr;

@@ -1,7 +1,5 @@
 #include "print2/print_engine.h"
 
-#include <fstream>
-
 #include "plugin2/iface/logger.h"
 #include "print2/ausgabe_datei.h"
 #include "print2/data_set_service.h"
@@ -21,15 +19,6 @@ namespace {
 
 constexpr const char* AUSGABE_DATEINAME = "kivoprint.output.filename";
 constexpr const char* BETRIEBSMODUS = "kivo.betriebsmodus";
-
-void schreibeDatei(const std::string& pfad, const std::string& bytes) {
-    std::ofstream datei(pfad, std::ios::binary | std::ios::trunc);
-    datei.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    datei.close();
-    if (!datei) {
-        throw DruckFehler(DRUCK_AUSGABE_FEHLER, "PDF-Datei " + pfad + " kann nicht geschrieben werden");
-    }
-}
 
 }  // namespace
 
@@ -98,7 +87,7 @@ int PrintEngine::erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const
 
     std::string gewuenschterName;
     exportMap->getStringVariable(AUSGABE_DATEINAME, gewuenschterName);
-    const std::string dateiname = eindeutigerName(intern::sichererDateiname(gewuenschterName));
+    const std::string wunschname = intern::sichererDateiname(gewuenschterName);
 
     intern::HaruDokument pdf;
     const intern::Variablenquelle variablen(*exportMap, *formatState);
@@ -107,10 +96,12 @@ int PrintEngine::erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const
     intern::zeichneAusgaben(pdf, umgebung);
     std::string bytes = pdf.speichere();
 
+    const std::string dateiname = eindeutigerName(wunschname);
     if (ausgabe == Ausgabe::Ordner) {
-        schreibeDatei(ausgabeOrdner + "/" + dateiname, bytes);
+        intern::schreibeDatei(ausgabeOrdner, dateiname, bytes);
         bytes.clear();
     }
+    vergebeneNamen.insert(dateiname);
     erzeugt.push_back({dateiname, std::move(bytes)});
     if (logger != nullptr && logger->isInfoEnabled()) {
         logger->info("PDF erstellt: " + dateiname);
@@ -118,22 +109,18 @@ int PrintEngine::erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const
     return DRUCK_OK;
 }
 
-std::string PrintEngine::eindeutigerName(const std::string& name) const {
-    const auto vergeben = [this](const std::string& kandidat) {
-        for (const ErzeugtesPdf& pdf : erzeugt) {
-            if (pdf.dateiname == kandidat) return true;
-        }
-        return false;
-    };
-    if (!vergeben(name)) {
-        return name;
+std::string PrintEngine::eindeutigerName(const std::string& name) {
+    const std::string kandidat = intern::dateinameMitAnhang(name);
+    if (vergebeneNamen.count(kandidat) == 0) {
+        return kandidat;
     }
-    const bool mitEndung = name.size() > 4 && name.compare(name.size() - 4, 4, ".pdf") == 0;
-    const std::string stamm = mitEndung ? name.substr(0, name.size() - 4) : name;
-    for (std::size_t nummer = 2;; ++nummer) {
-        const std::string kandidat = stamm + "_" + std::to_string(nummer) + (mitEndung ? ".pdf" : "");
-        if (!vergeben(kandidat)) {
-            return kandidat;
+    // Numbers below the count were taken when they were tried, so each name
+    // goes on from where the last one of its kind stopped.
+    std::size_t& nummer = naechsteNummer.try_emplace(kandidat, 2).first->second;
+    for (;; ++nummer) {
+        const std::string mitNummer = intern::dateinameMitAnhang(name, "_" + std::to_string(nummer));
+        if (vergebeneNamen.count(mitNummer) == 0) {
+            return mitNummer;
         }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "print2/api.h"
@@ -64,8 +66,9 @@ private:
     int erzeugePdf(kivo::plugin2::iface::IPrintDaten* printDaten, const std::string& vorlage);
     void logFehler(const std::string& text) const;
     // The name, or with "_2", "_3", ... before ".pdf" when this engine
-    // already wrote a file of that name.
-    std::string eindeutigerName(const std::string& name) const;
+    // already wrote a file of that name; shortened when it is too long for a
+    // file name. The name is taken once the file is written.
+    std::string eindeutigerName(const std::string& name);
 
     kivo::plugin2::iface::ILogger* logger;
     int druckmodus;
@@ -74,6 +77,9 @@ private:
     std::string ausgabeOrdner;
     AllocatorRegistry registry;
     std::vector<ErzeugtesPdf> erzeugt;
+    std::unordered_set<std::string> vergebeneNamen;
+    // Per name asked for: the first number that may still be free.
+    std::unordered_map<std::string, std::size_t> naechsteNummer;
 };
 
 }  // namespace kivo::print2

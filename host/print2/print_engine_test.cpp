@@ -1,8 +1,14 @@
 #include "print2/print_engine.h"
 
 #include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <regex>
 #include <stdexcept>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -309,6 +315,133 @@ TEST_F(PrintEngineTest, ARowLongerThanAPageEndsInTheMarkAndTheNextRowGoesOn) {
     EXPECT_THAT(erste, HasSubstr("Wort..."));
     EXPECT_THAT(erste, Not(HasSubstr("Ende")));
     EXPECT_THAT(testing::pdfSeitenText(pdf, 2), HasSubstr("Zeile"));
+}
+
+std::string inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+// What may already stand under the PDF's name in the output folder. The
+// print replaces a file or a link (whose target stays as it was) and refuses
+// anything else, leaving no temporary file behind.
+TEST_F(PrintEngineTest, ReplacesAFileOrLinkOfItsNameAndRefusesAnythingElse) {
+    TempOrdner anderswo;
+    const std::string ziel = anderswo.getPfad() + "/fremd.txt";
+    struct Fall {
+        const char* was;
+        std::function<void(const std::string&)> lege;
+        int code;
+        std::string zeile;
+    };
+    const Fall faelle[] = {
+        {"nichts", [](const std::string&) {}, 0, ""},
+        {"Datei", [](const std::string& p) { std::ofstream(p) << "alt"; }, 0, ""},
+        {"Link", [&](const std::string& p) { ASSERT_EQ(0, ::symlink(ziel.c_str(), p.c_str())); }, 0, ""},
+        {"toter Link", [&](const std::string& p) { ASSERT_EQ(0, ::symlink("/gibt/es/nicht", p.c_str())); }, 0, ""},
+        {"Verzeichnis", [](const std::string& p) { ASSERT_EQ(0, ::mkdir(p.c_str(), 0755)); }, DRUCK_AUSGABE_FEHLER,
+         "unter dem Namen steht ein Verzeichnis"},
+        {"Pipe", [](const std::string& p) { ASSERT_EQ(0, ::mkfifo(p.c_str(), 0644)); }, DRUCK_AUSGABE_FEHLER,
+         "unter dem Namen steht eine benannte Pipe"},
+    };
+    const mode_t vorher = ::umask(022);
+    for (const Fall& fall : faelle) {
+        TempOrdner eigener;
+        std::ofstream(ziel, std::ios::trunc) << "bleibt, wie es war";
+        const std::string pfad = eigener.getPfad() + "/seite.pdf";
+        fall.lege(pfad);
+        logger.zeilen.clear();
+        PrintEngine druckEngine(&logger, 1, "2", PrintEngine::Ausgabe::Ordner, eigener.getPfad());
+        druckEngine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+
+        EXPECT_EQ(fall.code, druckEngine.createPdf(nullptr, nullptr, vorlage(DATEI, "<HaruDruckText x='1' y='1' text='neu'/>"),
+                                                   false, 0))
+            << fall.was;
+
+        EXPECT_EQ("seite.pdf", eigener.eintraege()) << fall.was;
+        EXPECT_EQ("bleibt, wie es war", inhalt(ziel)) << fall.was;
+        struct stat eintrag {};
+        ASSERT_EQ(0, ::lstat(pfad.c_str(), &eintrag)) << fall.was;
+        if (fall.code == 0) {
+            EXPECT_TRUE(S_ISREG(eintrag.st_mode)) << fall.was;
+            EXPECT_EQ(0644u, eintrag.st_mode & 0777u) << fall.was;
+            EXPECT_THAT(testing::pdfText(pfad), HasSubstr("neu")) << fall.was;
+        } else {
+            ASSERT_EQ(1u, logger.nachrichten("error").size()) << fall.was;
+            EXPECT_EQ("PDF-Datei " + pfad + " kann nicht geschrieben werden: " + fall.zeile,
+                      logger.nachrichten("error")[0]);
+            EXPECT_TRUE(druckEngine.getErzeugtePdfs().empty());
+        }
+    }
+    ::umask(vorher);
+}
+
+TEST_F(PrintEngineTest, NumbersRepeatedNamesPastEveryNameAlreadyWritten) {
+    const char* const gewuenscht[] = {"a.pdf", "a.pdf", "a_3.pdf", "a.pdf", "a.pdf", "b", "b"};
+    PrintEngine& druckEngine = engine();
+    for (const char* name : gewuenscht) {
+        const std::string text =
+            vorlage(parameter("kivoprint.output.filename", name), "<HaruDruckText x='1' y='1' text='x'/>");
+        ASSERT_EQ(0, druckEngine.createPdf(nullptr, nullptr, text, false, 0)) << name;
+    }
+    std::string namen;
+    for (const ErzeugtesPdf& pdf : druckEngine.getErzeugtePdfs()) {
+        namen += pdf.dateiname + " ";
+    }
+    EXPECT_EQ("a.pdf a_2.pdf a_3.pdf a_4.pdf a_5.pdf b b_2 ", namen);
+    EXPECT_EQ("a.pdf a_2.pdf a_3.pdf a_4.pdf a_5.pdf b b_2", ordner.eintraege());
+}
+
+TEST_F(PrintEngineTest, ShortensAnOverLongNameKeepingItsStartAndItsEnd) {
+    const std::string name = "2014" + std::string(300, 'T') + "9198012345678_Preview.pdf";
+    PrintEngine& druckEngine = engine();
+    for (int block = 0; block < 2; ++block) {
+        const std::string text =
+            vorlage(parameter("kivoprint.output.filename", name), "<HaruDruckText x='1' y='1' text='x'/>");
+        ASSERT_EQ(0, druckEngine.createPdf(nullptr, nullptr, text, false, 0));
+    }
+    ASSERT_EQ(2u, druckEngine.getErzeugtePdfs().size());
+    const std::string erster = druckEngine.getErzeugtePdfs()[0].dateiname;
+    const std::string zweiter = druckEngine.getErzeugtePdfs()[1].dateiname;
+    EXPECT_EQ(255u, erster.size());
+    EXPECT_EQ(255u, zweiter.size());
+    EXPECT_EQ(0u, erster.rfind("2014TTT", 0));
+    EXPECT_EQ(0u, zweiter.rfind("2014TTT", 0));
+    EXPECT_THAT(erster, HasSubstr("T--T"));
+    EXPECT_EQ(erster.size() - 29, erster.rfind("TTTT9198012345678_Preview.pdf"));
+    EXPECT_EQ(zweiter.size() - 31, zweiter.rfind("TTTT9198012345678_Preview_2.pdf"));
+    EXPECT_EQ(0, ::access((ordner.getPfad() + "/" + erster).c_str(), F_OK));
+    EXPECT_EQ(0, ::access((ordner.getPfad() + "/" + zweiter).c_str(), F_OK));
+}
+
+// A text longer than the PDF library takes in one piece prints cut to its
+// row, ending in the mark; it no longer fails the print.
+TEST_F(PrintEngineTest, CutsAnOverLongTextToItsRowWithAMark) {
+    struct Fall {
+        std::string element;
+        std::size_t hoechstens;  // characters of the page text
+    };
+    const Fall faelle[] = {
+        {"<HaruDruckText x='50' y='800' breite='100' text='${lang}'/>", 30},
+        {"<HaruDruckText x='400' y='800' text='${lang}'/>", 60},
+        {"<HaruDruckTextFrei x='50' y='800' breite='100' hoehe='30' text='${lang}'/>", 100},
+    };
+    std::string lang;
+    while (lang.size() < 70000) lang += "lang";
+    for (const Fall& fall : faelle) {
+        PrintEngine druckEngine(&logger, 1, "2", PrintEngine::Ausgabe::Speicher);
+        druckEngine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
+        ASSERT_EQ(0, druckEngine.createPdf(nullptr, nullptr, vorlage(DATEI + parameter("lang", lang), fall.element),
+                                           false, 0))
+            << fall.element;
+        std::string seite = testing::pdfTextAusBytes(druckEngine.getErzeugtePdfs()[0].inhalt);
+        seite.erase(seite.find_last_not_of("\n\f") + 1);
+        EXPECT_EQ(0u, seite.rfind("langlang", 0)) << fall.element;
+        EXPECT_LE(seite.size(), fall.hoechstens) << fall.element;
+        if (fall.element.find("Frei") == std::string::npos) {
+            EXPECT_EQ(seite.size() - 3, seite.rfind("...")) << fall.element;
+        }
+    }
 }
 
 TEST(PrintEngineSpeicher, KeepsThePdfInMemory) {

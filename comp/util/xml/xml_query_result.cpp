@@ -1,5 +1,6 @@
 #include "util/xml/xml_query_result.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -11,42 +12,99 @@
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include "util/text_conversions.h"
 #include "util/xml/str_x.h"
 #include "util/xml/x_str.h"
+#include "util/xml/xml_plattform.h"
 
 namespace kivo::util::xml {
 
 namespace {
 
-// The one parser that decodes matched contents, created on first use and
-// never released. Its default error handler throws on fatal errors.
-xercesc::XercesDOMParser& decodingParser() {
-    static xercesc::XercesDOMParser* parser = [] {
-        StrX::getTranscoder();  // initialises the platform first
-        auto* created = new xercesc::XercesDOMParser(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager, nullptr);
-        created->setValidationScheme(xercesc::XercesDOMParser::Val_Never);
-        created->setSkipDTDValidation(true);
-        static xercesc::HandlerBase throwingErrors;
-        created->setErrorHandler(&throwingErrors);
-        return created;
-    }();
-    return *parser;
-}
+// The parser that decodes matched contents: one per thread, so that threads
+// decode at the same time without sharing it. It holds its own reference on
+// the parser platform, so it goes before the platform when the thread ends.
+// Its default error handler throws on fatal errors.
+class DecodingParser {
+public:
+    static xercesc::XercesDOMParser& ofThisThread() {
+        thread_local DecodingParser own;
+        return *own.parser_;
+    }
 
-// Releases the parsed documents whichever way the decoding ends.
+private:
+    DecodingParser() {
+        StrX::getTranscoder();  // initialises the platform first
+        initialisierePlattform();
+        parser_ = std::make_unique<xercesc::XercesDOMParser>(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager,
+                                                             nullptr);
+        parser_->setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+        parser_->setSkipDTDValidation(true);
+        parser_->setErrorHandler(&throwingErrors_);
+    }
+    ~DecodingParser() {
+        parser_.reset();
+        beendePlattform();
+    }
+
+    xercesc::HandlerBase throwingErrors_;
+    std::unique_ptr<xercesc::XercesDOMParser> parser_;
+};
+
+// Releases the parsed documents whichever way the decoding ends. A failure
+// to release them leaves them to the parser's next reset; it cannot escape
+// the destructor, which may run while an exception is on its way.
 class DocumentPoolRelease {
 public:
     explicit DocumentPoolRelease(xercesc::XercesDOMParser& parser) : parser_(parser) {}
-    ~DocumentPoolRelease() { parser_.resetDocumentPool(); }
+    ~DocumentPoolRelease() {
+        try {
+            parser_.resetDocumentPool();
+        } catch (...) {
+        }
+    }
     DocumentPoolRelease(const DocumentPoolRelease&) = delete;
     DocumentPoolRelease& operator=(const DocumentPoolRelease&) = delete;
 
 private:
     xercesc::XercesDOMParser& parser_;
 };
+
+// Encodings in which every byte below 0x80 stands for its ASCII character.
+bool isAsciiCompatible(const xercesc::XMLTranscoder& transcoder) {
+    static const char* const names[] = {"ISO-8859-15", "ISO8859-15", "ISO-8859-1", "ISO8859-1", "UTF-8",
+                                        "US-ASCII",    "ASCII"};
+    const XMLCh* const encoding = transcoder.getEncodingName();
+    for (const char* name : names) {
+        std::size_t i = 0;
+        while (name[i] != 0 && encoding[i] != 0 &&
+               (encoding[i] == static_cast<XMLCh>(name[i]) ||
+                (name[i] >= 'A' && name[i] <= 'Z' && encoding[i] == static_cast<XMLCh>(name[i] - 'A' + 'a')))) {
+            ++i;
+        }
+        if (name[i] == 0 && encoding[i] == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Content that the parse would hand back unchanged: printable ASCII, tab and
+// line feed, without markup or references. A carriage return is normalised
+// by the parse, and a byte outside ASCII goes through the transcoder.
+bool decodesToItself(const char* data, std::uint32_t length) {
+    for (std::uint32_t i = 0; i < length; ++i) {
+        const unsigned char c = static_cast<unsigned char>(data[i]);
+        const bool plain = (c >= 0x20 && c < 0x7F && c != '&' && c != '<' && c != '>') || c == '\t' || c == '\n';
+        if (!plain) {
+            return false;
+        }
+    }
+    return true;
+}
 
 std::string inEncoding(const XMLCh* text, xercesc::XMLTranscoder& transcoder) {
     if (text == nullptr || *text == 0) {
@@ -66,10 +124,18 @@ std::string decodingError(const std::string& label) {
 
 std::string decodeFragment(const std::string& label, const char* data, std::uint32_t length,
                            xercesc::XMLTranscoder& transcoder) {
+    if (decodesToItself(data, length) && isAsciiCompatible(transcoder)) {
+        return std::string(data, length);
+    }
+    return parseFragment(label, data, length, transcoder);
+}
+
+std::string parseFragment(const std::string& label, const char* data, std::uint32_t length,
+                          xercesc::XMLTranscoder& transcoder) {
     if (length == 0) {
         return std::string();
     }
-    xercesc::XercesDOMParser& parser = decodingParser();
+    xercesc::XercesDOMParser& parser = DecodingParser::ofThisThread();
     const std::string wrapped = "<r>" + std::string(data, length) + "</r>";
     try {
         parser.reset();

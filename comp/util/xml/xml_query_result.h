@@ -101,10 +101,15 @@ private:
     bool encodingDeclared_ = false;
 };
 
-// Decodes raw content by letting a DOM parser read it inside a wrapper
-// element; label names the query in error messages. Throws std::runtime_error
-// for content that is not well-formed.
+// Decodes raw content as a DOM parser reads it inside a wrapper element
+// (parseFragment); label names the query in error messages. Throws
+// std::runtime_error for content that is not well-formed. Plain content
+// (printable ASCII, tab and line feed, no "&", "<" or ">") in an encoding
+// that keeps ASCII decodes to itself without the parse.
 std::string decodeFragment(const std::string& label, const char* data, std::uint32_t length,
                            xercesc::XMLTranscoder& transcoder);
+// The same decoding, always through the parser of the calling thread.
+std::string parseFragment(const std::string& label, const char* data, std::uint32_t length,
+                          xercesc::XMLTranscoder& transcoder);
 
 }  // namespace kivo::util::xml

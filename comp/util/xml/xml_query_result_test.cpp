@@ -56,6 +56,53 @@ TEST(XmlQueryResultTest, BrokenContentThrowsWithItsPosition) {
     }
 }
 
+// What a decoding answers: the text, or the message it throws.
+std::string answerOf(std::string (*decoding)(const std::string&, const char*, std::uint32_t, xercesc::XMLTranscoder&),
+                     const std::string& content) {
+    try {
+        return "text: " + decoding("k", content.data(), static_cast<std::uint32_t>(content.size()),
+                                   *StrX::getTranscoder());
+    } catch (const std::runtime_error& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+// Plain values skip the parse; every value answers as the parse does, the
+// refusals included.
+TEST(XmlQueryResultTest, DecodingWithoutTheParseAnswersAsTheParse) {
+    struct Case {
+        std::string content;
+        std::string text;  // empty: refused
+    };
+    const Case cases[] = {
+        {"T1", "T1"},
+        {"Softwarehaus Beispiel GmbH", "Softwarehaus Beispiel GmbH"},
+        {"a\tb\nc", "a\tb\nc"},
+        {"   ", "   "},
+        {"\"q\" 'p' x]]y /=?", "\"q\" 'p' x]]y /=?"},
+        {"M&amp;M", "M&M"},
+        {"1 &lt; 2 &gt; 0", "1 < 2 > 0"},
+        {"&#228;&#x20AC;", "\xE4\xA4"},
+        {"<![CDATA[a<b]]>", "a<b"},
+        {"a\r\nb\rc", "a\nb\nc"},
+        {"M\xFCller \xA4 Stra\xDF" "e", "M\xFCller \xA4 Stra\xDF" "e"},
+        {"a>b", "a>b"},
+        {"a]]>b", ""},
+        {"a<b", ""},
+        {"a&b", ""},
+        {"a\x01" "b", ""},
+    };
+    for (const Case& c : cases) {
+        const std::string fast = answerOf(&decodeFragment, c.content);
+        EXPECT_EQ(fast, answerOf(&parseFragment, c.content)) << c.content;
+        if (c.text.empty()) {
+            EXPECT_TRUE(hasPrefix(fast, "error: Fehler beim Aufl\xF6" "sen der XML-Daten von \"k\"")) << fast;
+        } else {
+            EXPECT_EQ("text: " + c.text, fast) << c.content;
+        }
+    }
+}
+
 TEST(XmlQueryResultTest, MissingPathsAnswerNothing) {
     const std::string xml = "<r><a>1</a></r>";
     const XmlQueryResult result = queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "plugin2/iface/factory.h"
 #include "plugin2/iface/finanzamtsdaten.h"
@@ -239,19 +240,56 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     EXPECT_EQ(iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN), nullptr);
 }
 
-TEST(StreamLoggerTest, WritesEnabledLevelsAndRecordsEveryCall) {
-    std::ostringstream ausgabe;
+// An unbuffered stream buffer that counts the pieces it is handed, as
+// std::cerr hands each piece to the system in a call of its own.
+class StueckZaehler : public std::streambuf {
+public:
+    std::string text;
+    int stuecke = 0;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        ++stuecke;
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++stuecke;
+        if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+};
+
+TEST(StreamLoggerTest, WritesEnabledLevelsEachLineInOnePiece) {
+    StueckZaehler puffer;
+    std::ostream ausgabe(&puffer);
     StreamLogger logger(ausgabe, LogStufe::INFO);
     logger.debug("nicht zu sehen");
     logger.info("i");
     logger.error("e");
     logger.report("Lese DatenTeil...", 99, "", 99);
     logger.reportText("YELDaten", 99, "Nutzdaten mit 0 Feldern:", 99);
+    logger.reportText(nullptr, 99, nullptr, 99);
     logger.traceMethodEnter("f");
     EXPECT_FALSE(logger.isDebugEnabled());
+    EXPECT_TRUE(logger.isInfoEnabled());
     EXPECT_TRUE(logger.isErrorEnabled());
-    EXPECT_EQ(ausgabe.str(), "INFO: i\nERROR: e\nINFO: Lese DatenTeil...\nINFO: YELDaten: Nutzdaten mit 0 Feldern:\n");
-    EXPECT_EQ(logger.getAufrufe().size(), 8u);
+    EXPECT_EQ(puffer.text, "INFO: i\nERROR: e\nINFO: Lese DatenTeil...\nINFO: YELDaten: Nutzdaten mit 0 Feldern:\nINFO: \n");
+    EXPECT_EQ(puffer.stuecke, 5);
+
+    std::ostringstream spuren;
+    StreamLogger debug(spuren, LogStufe::DEBUG);
+    debug.traceMethodEnter("f");
+    debug.traceMethodLeave("f");
+    debug.traceConstructorEnter("K");
+    debug.traceConstructorLeave("K");
+    debug.traceDestructorEnter("K");
+    debug.traceDestructorLeave("K");
+    debug.warn("w");
+    EXPECT_TRUE(debug.isDebugEnabled());
+    EXPECT_EQ(spuren.str(),
+              "DEBUG: Methode >> f\nDEBUG: Methode << f\nDEBUG: Konstruktor >> K\nDEBUG: Konstruktor << K\n"
+              "DEBUG: Destruktor >> K\nDEBUG: Destruktor << K\nWARN: w\n");
 
     std::ostringstream still;
     StreamLogger aus(still, LogStufe::AUS);

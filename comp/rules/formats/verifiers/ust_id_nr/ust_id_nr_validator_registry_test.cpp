@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "rules/formats/verifiers/ust_id_nr/austria_validator.h"
 #include "rules/formats/verifiers/ust_id_nr_verifier.h"
@@ -24,6 +27,11 @@ TEST(UstIdNrValidatorRegistryTest, EachCountryIsCreatedOnceAndKept) {
         EXPECT_EQ(registry.getValidator(land), erster) << land;
         EXPECT_EQ(registry.findValidator(land), erster) << land;
     }
+}
+
+TEST(UstIdNrValidatorRegistryTest, ListsEveryCodeItCreates) {
+    EXPECT_EQ(UstIdNrValidatorRegistry::getLaenderkuerzel(),
+              std::vector<std::string>(std::begin(alleLaender), std::end(alleLaender)));
 }
 
 TEST(UstIdNrValidatorRegistryTest, UnknownCodeStoresNothing) {
