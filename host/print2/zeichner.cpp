@@ -314,8 +314,8 @@ private:
     }
 
     // The text wrapped within breite, lines from the baseline y downwards.
-    // Lines below y - hoehe (hoehe > 0) are left out and the last one shown
-    // ends in the mark. In a row of the run data the row grows by the lines
+    // Lines below y - hoehe (hoehe > 0) or below the page are left out and
+    // the last one shown ends in the mark. In a row of the run data the row grows by the lines
     // beyond the first, up to what a continuation page holds.
     void zeichneTextFrei(const DOMElement& e) {
         const std::string font = schrift(e);
@@ -328,13 +328,12 @@ private:
         if (hoehe > 0) {
             hoechstens = static_cast<std::size_t>(hoehe / abstand) + 1;
         }
-        if (zeilenAufrufe != nullptr) {
-            const double platz = std::max(0.0, bereichFolgeOben - bereichUnten - zeilenHoehe);
-            hoechstens = std::min(hoechstens, static_cast<std::size_t>(platz / abstand) + 1);
-        }
+        double grundlinie = y(e, "y");
+        // In a row: what a continuation page holds; elsewhere: the page.
+        const double platz = zeilenAufrufe != nullptr ? bereichFolgeOben - bereichUnten - zeilenHoehe : grundlinie;
+        hoechstens = std::min(hoechstens, static_cast<std::size_t>(std::max(0.0, platz) / abstand) + 1);
         const std::vector<std::string> zeilen = umbrochen(text(e), font, g, breite, hoechstens);
         const double links = x(e, "x");
-        double grundlinie = y(e, "y");
         for (const std::string& zeile : zeilen) {
             textZeile(links, grundlinie, zeile, font, g, grau, 0);
             grundlinie -= abstand;
