@@ -305,20 +305,22 @@ const Steuernummerdaten& HostKonfiguration::steuernummerdaten(int land) const {
 
 Pruefverfahren HostKonfiguration::pruefverfahren(int land, int finanzamt, int bezirk) const {
     const Steuernummerdaten& daten = steuernummerdaten(land);
-    const Steuernummerdaten::Verfahrenswahl* gewaehlt = nullptr;
+    const Steuernummerdaten::Verfahrenswahl* amt = nullptr;
+    const Steuernummerdaten::Verfahrenswahl* bezirke = nullptr;
     for (const Steuernummerdaten::Verfahrenswahl& wahl : daten.verfahrenswahlen) {
         if (wahl.finanzamt != finanzamt) continue;
-        if (wahl.mitBezirk && bezirk >= wahl.bezirkVon && bezirk <= wahl.bezirkBis) {
-            gewaehlt = &wahl;
-            break;
+        if (!wahl.mitBezirk) {
+            amt = &wahl;
+        } else if (bezirke == nullptr && bezirk >= wahl.bezirkVon && bezirk <= wahl.bezirkBis) {
+            bezirke = &wahl;
         }
-        if (!wahl.mitBezirk && gewaehlt == nullptr) gewaehlt = &wahl;
     }
     Pruefverfahren verfahren{daten.verfahren, daten.faktoren, daten.summanden};
-    if (gewaehlt != nullptr) {
-        if (!gewaehlt->verfahren.empty()) verfahren.name = gewaehlt->verfahren;
-        if (!gewaehlt->faktoren.empty()) verfahren.faktoren = gewaehlt->faktoren;
-        if (!gewaehlt->summanden.empty()) verfahren.summanden = gewaehlt->summanden;
+    for (const Steuernummerdaten::Verfahrenswahl* wahl : {amt, bezirke}) {
+        if (wahl == nullptr) continue;
+        if (!wahl->verfahren.empty()) verfahren.name = wahl->verfahren;
+        if (!wahl->faktoren.empty()) verfahren.faktoren = wahl->faktoren;
+        if (!wahl->summanden.empty()) verfahren.summanden = wahl->summanden;
     }
     return verfahren;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "plugin2/iface/factory.h"
@@ -75,6 +76,12 @@ TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
         {"finanzamt.bekannt = 9200-9100\n", "test.conf:1: finanzamt.bekannt: kein Bereich"},
         {"finanzamt.91980.name = x\n", "test.conf:1: finanzamt.91980.name: erwartet eine 4-stellige"},
         {"log.stufe = laut\n", "test.conf:1: log.stufe: erwartet debug"},
+        {"steuernummer.11.faktoren.111 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.111: erwartet eine 4-stellige"},
+        {"steuernummer.11.faktoren.1113.693-201 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.1113.693-201: kein Bereich von Bezirken"},
+        {"steuernummer.11.summanden.1113.x = 0,0,0,0,0,0,0,0,0,0,0,0\n",
+         "test.conf:1: steuernummer.11.summanden.1113.x: keine ganze Zahl"},
     };
     for (const Fall& fall : faelle) {
         const std::string text = fehlerVon(fall.text);
@@ -185,6 +192,81 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     EXPECT_TRUE(kontext.getOptionen()->ignoriereTestIDNummer());
     kontext.getTransferHeader()->setEmpfaenger("x");
     EXPECT_EQ(kontext.getStandinTransferHeader().gesetzteEmpfaenger.size(), 1u);
+}
+
+TEST(EinstellungsdateiTest, AFolderIsNoSettingsFile) {
+    try {
+        leseEinstellungsdatei(::testing::TempDir());
+        ADD_FAILURE() << "a folder was read";
+    } catch (const Einstellungsfehler& e) {
+        EXPECT_NE(std::string(e.what()).find(": ist ein Ordner, keine Einstellungsdatei"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(HostKonfigurationTest, AFileLayerReplacesWholeStatesAndListsOnly) {
+    HostKonfiguration k = konfiguration(
+        "steuernummer.11.stellenFinanzamt = 2\n"
+        "steuernummer.11.verfahren = 11er-Verfahren\n"
+        "steuernummer.11.faktoren.1127 = 0,0,0,0,0,7,6,5,8,4,3,2\n"
+        "steuernummer.28.stellenFinanzamt = 2\n"
+        "steuernummer.92.gleich = 28\n"
+        "finanzamt.bekannt = 1100-1199, 2800-2899\n"
+        "laenderkuerzel = DE, AT\n"
+        "finanzamt.1127.name = Amt A\n");
+    k.anwendenSchicht(leseEinstellungstext(
+        "steuernummer.11.verfahren = 2er-Verfahren\n"
+        "steuernummer.92.stellenGruppe1 = 4\n"
+        "finanzamt.bekannt = 2800\n"
+        "laenderkuerzel = FR\n",
+        "nutzer.conf"));
+    // State 11 is the layer's alone: no digits, no office method any more.
+    EXPECT_EQ(k.steuernummerdaten(11).stellenFinanzamt, 0);
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).name, "2er-Verfahren");
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).faktoren, std::vector<int>(12, 0));
+    // State 92 no longer takes 28's data; 28 itself is untouched.
+    EXPECT_EQ(k.steuernummerdaten(92).stellenGruppe1, 4);
+    EXPECT_EQ(k.steuernummerdaten(92).stellenFinanzamt, 0);
+    EXPECT_EQ(k.steuernummerdaten(28).stellenFinanzamt, 2);
+    EXPECT_TRUE(k.istFinanzamtBekannt(2800));
+    EXPECT_FALSE(k.istFinanzamtBekannt(2801));
+    EXPECT_EQ(k.laenderkuerzel, std::set<std::string>{"FR"});
+    EXPECT_EQ(k.finanzaemter.at(1127).texte[1], "Amt A");
+}
+
+TEST(HostKonfigurationTest, TheMethodGoesByDistrictRangeThenOfficeThenState) {
+    const HostKonfiguration k = konfiguration(
+        "steuernummer.11.verfahren = B\n"
+        "steuernummer.11.faktoren = 1,1,1,1,1,1,1,1,1,1,1,1\n"
+        "steuernummer.11.summanden = 3,3,3,3,3,3,3,3,3,3,3,3\n"
+        "steuernummer.11.faktoren.1119.680 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.11.verfahren.1119 = A\n"
+        "steuernummer.11.faktoren.1119 = 4,4,4,4,4,4,4,4,4,4,4,4\n"
+        "steuernummer.11.faktoren.1119.201-639 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.12.gleich = 11\n");
+    struct Fall {
+        int land;
+        int finanzamt;
+        int bezirk;
+        std::string name;
+        int faktor;
+    };
+    const Fall faelle[] = {
+        {11, 1119, 680, "A", 2},  // the range's factors, the office's name
+        {11, 1119, 201, "A", 2},
+        {11, 1119, 639, "A", 2},
+        {11, 1119, 640, "A", 4},
+        {11, 1119, 681, "A", 4},
+        {11, 1119, 200, "A", 4},
+        {11, 1115, 680, "B", 1},
+        {12, 1119, 680, "A", 2},  // a state given "gleich" takes the choice too
+    };
+    for (const Fall& fall : faelle) {
+        const Pruefverfahren v = k.pruefverfahren(fall.land, fall.finanzamt, fall.bezirk);
+        EXPECT_EQ(v.name, fall.name) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.faktoren, std::vector<int>(12, fall.faktor)) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.summanden, std::vector<int>(12, 3)) << fall.finanzamt << "/" << fall.bezirk;
+    }
 }
 
 TEST(EinstellungenTest, WholeDecimalNumbersOnly) {
@@ -301,7 +383,7 @@ TEST(StreamLoggerTest, WritesEnabledLevelsEachLineInOnePiece) {
 
 TEST(StandardeinstellungenTest, TheDefaultFileLoads) {
     HostKonfiguration k;
-    k.anwenden(leseEinstellungsdatei("../kivohost/standard.einstellungen"));
+    k.anwenden(leseEinstellungsdatei(KIVO_STANDARD_EINSTELLUNGEN));
     DefinitionProvider provider(k);
     // Every state of the table has its method, and office numbers of the
     // table's state numbers are known.
