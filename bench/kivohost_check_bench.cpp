@@ -1,12 +1,25 @@
-// A warm check through the loaded module: readNutzdaten and bearbeiteVorgang
-// over the sample return repeated in 1 and 1,000 blocks (distinct tickets),
-// beside a bare Xerces SAX2 parse of the same bytes. The ratio of the two
-// times is the cost of reading, checking and writing the result on top of
-// the parser.
+// A warm check through the loaded module, as a host calls it:
+// readNutzdaten and bearbeiteVorgang over the sample with its block repeated
+// 1, 10, 100 and 1,000 times (distinct tickets), without a logger and with
+// the stand-in's logger at warn, beside a bare SAX2 parse of the same bytes.
+//
+// Each side is timed in a warm loop of its own (CPU time of the thread), the
+// bare parse in at least 200 runs a repetition, never call by call right
+// after the check: a parse timed just after a check starts with the caches
+// and predictors the check left and costs 1.5 to 1.7 times its warm cost,
+// which would flatter every ratio (see warm_loop.h). Run with
+//     taskset -c <core> build-rel/bench/kivohost_check_bench
+// each benchmark reports the median of three repetitions:
+//     x          check without logger / bare parse
+//     warn_x     check with the logger at warn / check without logger
+//     us_block   microseconds a block of the check without logger
+// The cost per block at 1,000 blocks over 10 blocks is us_block of
+// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10.
 
-#include <fstream>
+#include <algorithm>
 #include <memory>
-#include <sstream>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -17,78 +30,105 @@
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/einstellungsdatei.h"
 #include "plugin2/standin/host_konfiguration.h"
+#include "plugin2/standin/logger.h"
 #include "plugin2/standin/plugin_host.h"
 #include "plugin2/standin/processing_context.h"
+#include "probe_bloecke.h"
+#include "warm_loop.h"
 
 namespace {
 
 using kivo::bench::BareSax2Parse;
-
-std::string leseDatei(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
-    return inhalt.str();
-}
-
-// The sample with its block repeated, ticket i in block i.
-std::string anfrage(int bloecke) {
-    const std::string probe = leseDatei(KIVO_PROBE);
-    const std::string endeBlock = "</Nutzdatenblock>\n";
-    const std::size_t anfang = probe.find("    <Nutzdatenblock>");
-    const std::size_t ende = probe.find(endeBlock) + endeBlock.size();
-    const std::string block = probe.substr(anfang, ende - anfang);
-    const std::string ticket = "<NutzdatenTicket>T1</NutzdatenTicket>";
-    std::string alle;
-    for (int i = 0; i < bloecke; ++i) {
-        std::string neu = block;
-        neu.replace(neu.find(ticket), ticket.size(), "<NutzdatenTicket>T" + std::to_string(i + 1) + "</NutzdatenTicket>");
-        alle += neu;
-    }
-    return probe.substr(0, anfang) + alle + probe.substr(ende);
-}
+namespace standin = kivo::plugin2::standin;
 
 struct Host {
     Host() : modul(KIVO_MODUL) {
-        konfiguration.anwenden(kivo::plugin2::standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
+        konfiguration.anwenden(standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
         modul.initialize(&pluginHost);
     }
     kivo::kivohost::Modul modul;
-    kivo::plugin2::standin::AufzeichnenderPluginHost pluginHost;
-    kivo::plugin2::standin::HostKonfiguration konfiguration;
+    standin::AufzeichnenderPluginHost pluginHost;
+    standin::HostKonfiguration konfiguration;
 };
 
-void BM_ReadAndCheck(benchmark::State& state) {
-    static Host host;
-    const std::string xml = anfrage(static_cast<int>(state.range(0)));
-    kivo::plugin2::standin::DefinitionProvider definitionen(host.konfiguration);
-    kivo::plugin2::standin::ErrorTextProvider fehlertexte(host.konfiguration.fehlertexte);
-    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst(
-        host.modul.dataProcessingFactory(nullptr, new kivo::plugin2::standin::Handle));
-    for (auto _ : state) {
-        kivo::plugin2::standin::ProcessingContext kontext(xml, host.konfiguration);
+Host& host() {
+    static Host einziger;
+    return einziger;
+}
+
+// A stream that drops what it is given, for the logger's lines.
+class Verwerfen : public std::streambuf {
+protected:
+    int overflow(int zeichen) override { return zeichen; }
+    std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
+};
+
+// One service with its host objects; check() is one request.
+class Pruefung {
+public:
+    Pruefung(const std::string& xml, kivo::plugin2::iface::ILogger* logger)
+        : xml(xml),
+          definitionen(host().konfiguration),
+          fehlertexte(host().konfiguration.fehlertexte),
+          dienst(host().modul.dataProcessingFactory(logger, new standin::Handle)) {}
+
+    bool check() {
+        standin::ProcessingContext kontext(xml, host().konfiguration);
         std::string ergebnis;
         int code = dienst->readNutzdaten(&kontext, 0, 0);
         if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-        if (code != 0) {
-            state.SkipWithError("the sample did not pass");
-            break;
-        }
         benchmark::DoNotOptimize(ergebnis.data());
+        return code == 0;
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(xml.size()));
-}
 
-// The same bytes through a SAX2 reader with namespaces on, validation off and
-// a handler that does nothing.
-void BM_BareSax2Parse(benchmark::State& state) {
-    const std::string xml = anfrage(static_cast<int>(state.range(0)));
+private:
+    const std::string& xml;
+    standin::DefinitionProvider definitionen;
+    standin::ErrorTextProvider fehlertexte;
+    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst;
+};
+
+constexpr int kParseRunden = 200;
+
+void BM_ReadAndCheck(benchmark::State& state) {
+    const int bloecke = static_cast<int>(state.range(0));
+    const std::string xml = kivo::bench::probeMitBloecken(kivo::bench::leseProbe(KIVO_PROBE), bloecke);
+    const int runden = std::max(5, 1000 / bloecke);
+    Verwerfen verworfen;
+    std::ostream senke(&verworfen);
+    Pruefung ohneLogger(xml, nullptr);
+    if (!ohneLogger.check()) {
+        state.SkipWithError("the sample did not pass");
+        return;
+    }
     BareSax2Parse sax2;
-    for (auto _ : state) sax2.parse(xml);
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(xml.size()));
+    double parse = 0;
+    double pruefen = 0;
+    double pruefenWarn = 0;
+    for (auto _ : state) {
+        parse += kivo::bench::cpuSekundenInRunden(kParseRunden, [&] { sax2.parse(xml); }) / kParseRunden;
+        pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(); }) / runden;
+        // The stand-in's logger keeps a record of every call: a new one for
+        // each repetition keeps that record from growing without end.
+        standin::StreamLogger warnLogger(senke, standin::LogStufe::WARN);
+        Pruefung mitLogger(xml, &warnLogger);
+        mitLogger.check();
+        pruefenWarn += kivo::bench::cpuSekundenInRunden(runden, [&] { mitLogger.check(); }) / runden;
+    }
+    state.counters["x"] = pruefen / parse;
+    state.counters["warn_x"] = pruefenWarn / pruefen;
+    state.counters["us_block"] = pruefen * 1e6 / static_cast<double>(state.iterations()) / bloecke;
+    state.counters["parse_us"] = parse * 1e6 / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_ReadAndCheck)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSax2Parse)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadAndCheck)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

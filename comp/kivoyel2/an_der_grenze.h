@@ -7,6 +7,7 @@
 // returns as it likes.
 
 #include <exception>
+#include <new>
 #include <utility>
 
 namespace kivo::plugin2::iface {
@@ -23,6 +24,10 @@ template <typename Ergebnis, typename Aufruf>
 Ergebnis anDerGrenze(kivo::plugin2::iface::ILogger* logger, Ergebnis beiAusnahme, Aufruf&& aufruf) noexcept {
     try {
         return std::forward<Aufruf>(aufruf)();
+    } catch (const std::bad_alloc&) {
+        // The library's own text ("std::bad_alloc") would not tell an
+        // operator that memory ran out.
+        meldeAusnahme(logger, "Nicht genug Speicher");
     } catch (const std::exception& e) {
         meldeAusnahme(logger, e.what());
     } catch (...) {

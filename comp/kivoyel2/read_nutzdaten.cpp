@@ -1,5 +1,6 @@
 #include "kivoyel2/read_nutzdaten.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -155,6 +156,21 @@ int readNXml(const char* daten, std::uint32_t laenge, ILogger* logger, unsigned 
     return 0;
 }
 
+// A NUL byte is no character of an XML text. The parser takes one for the
+// end of its input, so that whatever follows (after the root element even
+// other stray bytes) would pass unread: the text with its length is refused
+// here, in the words of the parser's syntax errors. Empty without a NUL.
+std::string nulZeichen(const std::string& text) {
+    const std::size_t stelle = text.find('\0');
+    if (stelle == std::string::npos) return std::string();
+    const auto nul = text.begin() + static_cast<std::ptrdiff_t>(stelle);
+    const auto zeile = static_cast<unsigned long>(1 + std::count(text.begin(), nul, '\n'));
+    const std::size_t umbruch = stelle == 0 ? std::string::npos : text.rfind('\n', stelle - 1);
+    const auto spalte = static_cast<unsigned long>(umbruch == std::string::npos ? stelle + 1 : stelle - umbruch);
+    return "Fehler bim Einlesen der XML-Daten in Zeile " + kivo::util::toString(zeile) + " Spalte " +
+           kivo::util::toString(spalte) + ". Nachricht: \"NUL-Zeichen (Byte 0) ist in XML-Daten nicht erlaubt\"";
+}
+
 }  // namespace
 
 int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* logger) {
@@ -170,6 +186,10 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     const std::string& eingang = kontext->getEingangsXml();
     if (eingang.size() > std::numeric_limits<std::uint32_t>::max()) {
         fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: Die XML-Daten sind zu gross");
+        return NICHT_LESBAR;
+    }
+    if (const std::string nul = nulZeichen(eingang); !nul.empty()) {
+        fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: " + nul);
         return NICHT_LESBAR;
     }
     const XmlQueryResult ergebnis = kivo::util::xml::queryXml(

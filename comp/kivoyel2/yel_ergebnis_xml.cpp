@@ -12,6 +12,7 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -192,6 +193,85 @@ std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> erzeugeParser(xercesc::DOM
     return parser;
 }
 
+// The DOM parser of the calling thread for callers' documents: made on the
+// thread's first such document and lent to one call at a time (a call while
+// it is lent makes a parser of its own). It holds its own reference on the
+// parser platform, so that it goes before the platform when the thread ends.
+class ThreadParser {
+public:
+    static ThreadParser& ofThisThread() {
+        thread_local ThreadParser own;
+        return own;
+    }
+    ~ThreadParser() {
+        if (parser_) {
+            parser_.reset();
+            xercesc::XMLPlatformUtils::Terminate();
+        }
+    }
+    ThreadParser(const ThreadParser&) = delete;
+    ThreadParser& operator=(const ThreadParser&) = delete;
+
+    // The parser for one call; the documents it parsed go with the loan.
+    class Loan {
+    public:
+        Loan(ThreadParser& owner, xercesc::DOMImplementation& implementierung) {
+            if (owner.lent_) {
+                own_ = erzeugeParser(implementierung);
+                parser_ = own_.get();
+                return;
+            }
+            if (!owner.parser_) {
+                xercesc::XMLPlatformUtils::Initialize();
+                try {
+                    owner.parser_ = erzeugeParser(implementierung);
+                } catch (...) {
+                    xercesc::XMLPlatformUtils::Terminate();
+                    throw;
+                }
+            }
+            owner.lent_ = true;
+            owner_ = &owner;
+            parser_ = owner.parser_.get();
+        }
+        // After a refused or broken text, or when the parser cannot let go
+        // of its documents, the thread's parser goes and the next caller's
+        // text gets a new one, so that nothing of that parse stays.
+        ~Loan() {
+            if (owner_ == nullptr) {
+                return;
+            }
+            bool wiederVerwendbar = sauber_;
+            try {
+                parser_->resetDocumentPool();
+            } catch (...) {
+                wiederVerwendbar = false;
+            }
+            if (!wiederVerwendbar) {
+                owner_->parser_.reset();
+                xercesc::XMLPlatformUtils::Terminate();
+            }
+            owner_->lent_ = false;
+        }
+        void endedCleanly() { sauber_ = true; }
+        Loan(const Loan&) = delete;
+        Loan& operator=(const Loan&) = delete;
+        xercesc::DOMLSParser& parser() { return *parser_; }
+
+    private:
+        ThreadParser* owner_ = nullptr;
+        bool sauber_ = false;
+        std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> own_;
+        xercesc::DOMLSParser* parser_ = nullptr;
+    };
+
+private:
+    ThreadParser() = default;
+
+    std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> parser_;
+    bool lent_ = false;
+};
+
 }  // namespace
 
 void YelErgebnis::schreibeErgebnisXml(std::string& xml, bool ohneErfolgDetails) const {
@@ -206,8 +286,9 @@ void YelErgebnis::schreibeErgebnisXml(std::string& xml, bool ohneErfolgDetails) 
     if (implementierung == nullptr) {
         throw XmlError("Fehler in Xerces: DOM-Implementierung konnte nicht geladen werden");
     }
-    std::unique_ptr<xercesc::DOMLSParser, ParserFreigabe> parser = erzeugeParser(*implementierung);
-
+    // A parser only for a caller's text; the thread's parser keeps the
+    // document until the loan ends, after it has been written.
+    std::unique_ptr<ThreadParser::Loan> parser;
     std::unique_ptr<xercesc::DOMDocument, DokumentFreigabe> eigenesDokument;
     xercesc::DOMDocument* dokument = nullptr;
     bool erfolgErlaubt = true;
@@ -220,7 +301,9 @@ void YelErgebnis::schreibeErgebnisXml(std::string& xml, bool ohneErfolgDetails) 
         }
         dokument = eigenesDokument.get();
     } else {
-        dokument = parseErgebnisXml(*parser, xml);
+        parser = std::make_unique<ThreadParser::Loan>(ThreadParser::ofThisThread(), *implementierung);
+        dokument = parseErgebnisXml(parser->parser(), xml);
+        parser->endedCleanly();
         if (dokument != nullptr) {
             erfolgErlaubt = pruefeWurzelUndEntferneErfolg(*dokument);
         }

@@ -421,5 +421,23 @@ TEST_F(ErgebnisXmlTest, ADocumentWrittenOnceCanBeExtendedAgain) {
     EXPECT_EQ(wurzel.kindNamen(), (std::vector<std::string>{"FehlerRegelpruefung", "FehlerRegelpruefung"}));
 }
 
+// The thread keeps its parser for callers' documents from one call to the
+// next: after a refused text, a broken one or one written before, a
+// caller's document is appended to as the first time.
+TEST_F(ErgebnisXmlTest, EachCallersDocumentIsWrittenAsTheFirstWhateverCameBefore) {
+    regelfehler(ergebnis, "Regel_1");
+    const std::string vorhanden = alteDatei("<FehlerRegelpruefung><Nutzdatenticket>T0</Nutzdatenticket>"
+                                            "</FehlerRegelpruefung>");
+    const std::string erstes = geschrieben(ergebnis, vorhanden);
+    for (const std::string& davor : {std::string("kein XML"), verschachtelt(1001), alteDatei("<Erfolg/>"),
+                                     std::string("<Palvex/>"), std::string()}) {
+        try {
+            geschrieben(ergebnis, davor);
+        } catch (const YelErgebnis::XmlError&) {
+        }
+        EXPECT_EQ(geschrieben(ergebnis, vorhanden), erstes) << davor;
+    }
+}
+
 }  // namespace
 }  // namespace kivo::yel2

@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <list>
+#include <map>
 
 #include "kivohost/aufruf.h"
+#include "kivohost/ausgabe_datei.h"
 #include "kivohost/sitzung.h"
 #include "kivohost/trennsatz.h"
 #include "kivohost/utf8_ausgabe.h"
@@ -20,13 +22,7 @@ namespace kivo::kivohost {
 
 namespace {
 
-std::string version(kivo::plugin2::iface::VersionFunc funktion) {
-    // The exports take no length; the buffer is larger than any version text.
-    char puffer[256];
-    std::memset(puffer, 0, sizeof puffer);
-    funktion(puffer);
-    return std::string(puffer, strnlen(puffer, sizeof puffer));
-}
+namespace fs = std::filesystem;
 
 void zeigePaare(std::ostream& aus, const std::string& satz) {
     std::vector<std::pair<std::string, std::string>> paare;
@@ -46,8 +42,8 @@ int info(Sitzung& sitzung, const Aufruf&) {
     aus << "Typen:";
     for (const int typ : typen) aus << ' ' << typ;
     aus << '\n';
-    aus << "Dateiversion: " << version(sitzung.modul().dateiversion) << '\n';
-    aus << "Produktversion: " << version(sitzung.modul().produktversion) << '\n';
+    aus << "Dateiversion: " << modulVersion(sitzung.modul().dateiversion) << '\n';
+    aus << "Produktversion: " << modulVersion(sitzung.modul().produktversion) << '\n';
     for (const auto& v : sitzung.host().versionen) {
         aus << "Registrierte Versionen: Produkt " << v.produkt << "; Datei " << v.datei << "; Bibliothek "
             << v.bibliothek << '\n';
@@ -70,40 +66,109 @@ int processingInfo(Sitzung& sitzung, const Aufruf&) {
     return EXIT_ERFOLG;
 }
 
-// The input file as the summary line names it.
-std::string eingabeName(const Aufruf& aufruf) {
-    const std::string& pfad = aufruf.argumente.at(0);
-    return pfad == "-" ? "(Standardeingabe)" : pfad;
-}
-
 int read(Sitzung& sitzung, const Aufruf& aufruf) {
+    const std::string& pfad = aufruf.argumente.at(0);
+    std::string eingabe;
+    if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), sitzung.konfiguration());
     const auto dienst = sitzung.dataProcessingService();
     const int code = dienst->readNutzdaten(&kontext, 0, 0);
     if (code == 0 && kontext.getNutzdaten() != nullptr) {
         kontext.getNutzdaten()->toString(&sitzung.logger());
     }
-    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
+    return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Lesen);
 }
+
+// The folder of --out: an existing folder we may write into. Empty when the
+// option is not given; false (with a message) when it cannot be used.
+bool ausgabeOrdner(Sitzung& sitzung, const Aufruf& aufruf, const std::string& vorgabe, std::string& ordner) {
+    const auto option = aufruf.befehlsOptionen.find("--out");
+    ordner = option != aufruf.befehlsOptionen.end() ? option->second : vorgabe;
+    if (option == aufruf.befehlsOptionen.end() && vorgabe.empty()) return true;
+    std::error_code egal;
+    if (ordner.empty() || !fs::is_directory(ordner, egal)) {
+        sitzung.fehler() << "kivohost: kein Ordner f\xFC" "r --out: " << sitzung.anzeige(ordner) << '\n';
+        return false;
+    }
+    if (::access(ordner.c_str(), W_OK | X_OK) != 0) {
+        sitzung.fehler() << "kivohost: in den Ordner f\xFC" "r --out kann nicht geschrieben werden: "
+                         << sitzung.anzeige(ordner) << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The names of check's result files in one call: "<file name>.ergebnis.xml",
+// a second file of the same name "<file name>_2.ergebnis.xml", standard input
+// "stdin".
+class Ergebnisnamen {
+public:
+    std::string fuer(const std::string& pfad) {
+        const std::string name = pfad == "-" ? "stdin" : fs::path(pfad).filename().string();
+        const int nummer = ++vergeben[name];
+        return (nummer == 1 ? name : name + "_" + std::to_string(nummer)) + ".ergebnis.xml";
+    }
+
+private:
+    std::map<std::string, int> vergeben;
+};
 
 // The plug-in's document as it is, or with --utf8 converted and declared so.
-void zeigeDokument(Sitzung& sitzung, const Aufruf& aufruf, const std::string& dokument) {
-    sitzung.aus() << (aufruf.befehlsOptionen.count("--utf8") > 0 ? dokumentNachUtf8(dokument) : dokument);
+std::string dokumentFuerAusgabe(const Aufruf& aufruf, const std::string& dokument) {
+    return aufruf.befehlsOptionen.count("--utf8") > 0 ? dokumentNachUtf8(dokument) : dokument;
 }
 
-int check(Sitzung& sitzung, const Aufruf& aufruf) {
+// Writes a result document to standard output, or into the folder when one
+// is given; EXIT_EINGABE (with a message naming it) when it cannot be written whole.
+int schreibeErgebnis(Sitzung& sitzung, const std::string& ordner, const std::string& name,
+                     const std::string& pfad, const std::string& dokument) {
+    if (ordner.empty()) {
+        sitzung.aus() << dokument;
+        sitzung.aus().flush();
+        if (sitzung.aus()) return EXIT_ERFOLG;
+        // Reported here, for this file; the next file tries again.
+        sitzung.aus().clear();
+        sitzung.fehler() << "kivohost: das Ergebnis zu " << sitzung.anzeige(pfad)
+                         << " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n";
+        return EXIT_EINGABE;
+    }
+    std::string grund;
+    if (schreibeAusgabedatei(ordner, name, dokument, grund)) return EXIT_ERFOLG;
+    sitzung.fehler() << "kivohost: Ergebnisdatei kann nicht geschrieben werden: "
+                     << sitzung.anzeige((fs::path(ordner) / name).string()) << " (" << grund << ")\n";
+    return EXIT_EINGABE;
+}
+
+int pruefeDatei(Sitzung& sitzung, const Aufruf& aufruf, const std::string& pfad, const std::string& ordner,
+                Ergebnisnamen& namen) {
+    std::string eingabe;
+    if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
     // The context holds the plug-in's list; both go before the service.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), sitzung.konfiguration());
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), sitzung.konfiguration());
     kivo::plugin2::standin::DefinitionProvider definitionen(sitzung.konfiguration());
     kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
     const auto dienst = sitzung.dataProcessingService();
     int code = dienst->readNutzdaten(&kontext, 0, 0);
-    if (code != 0) return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
+    if (code != 0) return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Lesen);
     std::string ergebnis;
     code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-    zeigeDokument(sitzung, aufruf, ergebnis);
-    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Pruefen, zaehleFunde(ergebnis));
+    const int schreibstatus =
+        ergebnis.empty() ? EXIT_ERFOLG
+                         : schreibeErgebnis(sitzung, ordner, namen.fuer(pfad), pfad, dokumentFuerAusgabe(aufruf, ergebnis));
+    const int status = sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Pruefen, zaehleFunde(ergebnis));
+    return std::max(status, schreibstatus);
+}
+
+int check(Sitzung& sitzung, const Aufruf& aufruf) {
+    std::string ordner;
+    if (!ausgabeOrdner(sitzung, aufruf, "", ordner)) return EXIT_AUFRUF;
+    Ergebnisnamen namen;
+    int status = EXIT_ERFOLG;
+    for (const std::string& pfad : aufruf.argumente) {
+        status = std::max(status, pruefeDatei(sitzung, aufruf, pfad, ordner, namen));
+    }
+    return status;
 }
 
 int selectList(Sitzung& sitzung, const Aufruf& aufruf) {
@@ -111,79 +176,77 @@ int selectList(Sitzung& sitzung, const Aufruf& aufruf) {
     std::string ergebnis;
     const std::string feld = aufruf.argumente.empty() ? std::string() : aufruf.argumente[0];
     const int code = dienst->getSelectList(feld, ergebnis);
-    zeigeDokument(sitzung, aufruf, ergebnis);
+    sitzung.aus() << dokumentFuerAusgabe(aufruf, ergebnis);
     return sitzung.meldeCode(feld.empty() ? "select-list" : "select-list " + feld, code, Schritt::Auswahlliste);
 }
 
-// The folder the PDFs go into: --out DIR, else the current one. It must be an
-// existing folder we may write into.
-bool ausgabeOrdner(const Aufruf& aufruf, std::string& ordner, std::string& fehler) {
-    const auto option = aufruf.befehlsOptionen.find("--out");
-    ordner = option != aufruf.befehlsOptionen.end() ? option->second : std::string(".");
-    std::error_code egal;
-    if (ordner.empty() || !std::filesystem::is_directory(ordner, egal)) {
-        fehler = "kein Ordner f\xFC" "r --out: " + ordner;
-        return false;
+int druckeDatei(Sitzung& sitzung, const kivo::plugin2::standin::HostKonfiguration& konfiguration,
+                kivo::print2::PrintEngine& engine, const std::string& pfad, const std::string& ordner) {
+    std::string eingabe;
+    if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
+    // Context and service go before the engine, which holds the print
+    // objects the plug-in registered.
+    kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), konfiguration);
+    kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
+    const auto dienst = sitzung.dataProcessingService();
+    int code = dienst->readNutzdaten(&kontext, 0, 0);
+    if (code != 0) return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Lesen);
+    const std::size_t vorher = engine.getErzeugtePdfs().size();
+    code = dienst->drucke(&kontext, &definitionen, &engine, 0);
+    const auto& pdfs = engine.getErzeugtePdfs();
+    for (std::size_t i = vorher; i < pdfs.size(); ++i) {
+        sitzung.aus() << (fs::path(ordner) / pdfs[i].dateiname).string() << '\n';
     }
-    if (::access(ordner.c_str(), W_OK | X_OK) != 0) {
-        fehler = "in den Ordner f\xFC" "r --out kann nicht geschrieben werden: " + ordner;
-        return false;
-    }
-    return true;
+    return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Drucken);
 }
 
 int print(Sitzung& sitzung, const Aufruf& aufruf) {
     std::string ordner;
-    std::string fehler;
-    if (!ausgabeOrdner(aufruf, ordner, fehler)) {
-        sitzung.fehler() << "kivohost: " << fehler << '\n';
-        return EXIT_AUFRUF;
-    }
+    if (!ausgabeOrdner(sitzung, aufruf, ".", ordner)) return EXIT_AUFRUF;
     kivo::plugin2::standin::HostKonfiguration konfiguration = sitzung.konfiguration();
     if (konfiguration.druckModus == 1) {
         konfiguration.transfer.vorschau = true;
     }
-    // Context, engine (with the print objects the plug-in registered) and
-    // service all go before the session unloads the module.
-    kivo::plugin2::standin::ProcessingContext kontext(sitzung.eingabe(), konfiguration);
-    kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
+    // One engine for every file, so that two blocks of one tax number get
+    // two names even from two files.
     kivo::print2::PrintEngine engine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
                                      kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);
-    const auto dienst = sitzung.dataProcessingService();
-    int code = dienst->readNutzdaten(&kontext, 0, 0);
-    if (code != 0) return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Lesen);
-    code = dienst->drucke(&kontext, &definitionen, &engine, 0);
-    for (const auto& pdf : engine.getErzeugtePdfs()) {
-        sitzung.aus() << (std::filesystem::path(ordner) / pdf.dateiname).string() << '\n';
+    int status = EXIT_ERFOLG;
+    for (const std::string& pfad : aufruf.argumente) {
+        status = std::max(status, druckeDatei(sitzung, konfiguration, engine, pfad, ordner));
     }
-    return sitzung.meldeCode(eingabeName(aufruf), code, Schritt::Drucken);
+    return status;
 }
 
-const BefehlsOption UTF8 = {"--utf8", nullptr, "prints the document converted to UTF-8 and declared so"};
+const BefehlsOption UTF8 = {"--utf8", nullptr, "das Dokument nach UTF-8 umgewandelt und so deklariert"};
 
 }  // namespace
 
 const std::vector<Befehl>& befehle() {
     static const std::vector<Befehl> tabelle{
         {"info", "", 0, 0, false,
-         "the module's service types, version texts and what it registers",
+         "die Diensttypen, Versionstexte und registrierten Dienste des Moduls",
          "kivohost info", {}, &info},
         {"processing-info", "", 0, 0, false,
-         "the properties of the processing-information service",
+         "die Eigenschaften des Verarbeitungsinformations-Dienstes",
          "kivohost processing-info", {}, &processingInfo},
-        {"read", "FILE", 1, 1, true,
-         "reads a submission into its blocks and logs them (stdout stays empty)",
-         "kivohost read submission.xml", {}, &read},
-        {"check", "FILE", 1, 1, true,
-         "checks a submission and prints the result document (nothing for a failure code)",
-         "kivohost check samples/ustva_2014_januar.xml", {UTF8}, &check},
-        {"print", "FILE", 1, 1, true,
-         "prints each block of a submission into a PDF and lists the files written",
+        {"read", "DATEI", 1, 1, true,
+         "liest eine Lieferung in ihre Nutzdatenbl\xF6" "cke und protokolliert sie (ab -v; die Standardausgabe "
+         "bleibt leer)",
+         "kivohost -v read samples/ustva_2014_januar.xml", {}, &read},
+        {"check", "DATEI...", 1, BELIEBIG_VIELE, true,
+         "pr\xFC" "ft jede Lieferung und gibt je ein Ergebnisdokument aus (keines bei einem Fehlercode)",
+         "kivohost check samples/ustva_2014_januar.xml",
+         {UTF8, {"--out", "ORDNER", "jedes Ergebnis in ORDNER/<Dateiname>.ergebnis.xml statt auf die Standardausgabe"}},
+         &check},
+        {"print", "DATEI...", 1, BELIEBIG_VIELE, true,
+         "druckt jeden Nutzdatenblock in ein PDF und nennt die geschriebenen Dateien",
          "kivohost print samples/ustva_2014_januar.xml --out /tmp",
-         {{"--out", "DIR", "the folder the PDFs go into (default: the current folder)"}}, &print},
-        {"select-list", "[FIELD]", 0, 1, false,
-         "prints the value lists of the form's open enumeration fields, or of one field",
-         "kivohost select-list Zeitraum", {UTF8}, &selectList},
+         {{"--out", "ORDNER", "der Ordner der PDF-Dateien (Vorgabe: der aktuelle Ordner)"}}, &print},
+        {"select-list", "[FELD]", 0, 1, false,
+         "die Wertelisten der offenen Aufz\xE4hlungsfelder des Formulars, oder eines Feldes; das Formular 2014 "
+         "hat keine, daher immer Code 610001008 (Status 5)",
+         "kivohost select-list", {UTF8}, &selectList},
     };
     return tabelle;
 }

@@ -2,6 +2,8 @@
 // The commands of kivohost, one row each. A new command is one row in the
 // table of befehle.cpp and one function.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,11 @@ struct BefehlsOption {
 
 struct Befehl {
     const char* name;
-    // The arguments as the help shows them, as "FILE" or "[FIELD]".
+    // The arguments as the help shows them, as "DATEI..." or "[FELD]".
     const char* parameter;
     std::size_t mindestens;
     std::size_t hoechstens;
-    // The first argument is a file to read (or "-" for standard input).
+    // The arguments are files to read ("-" for standard input, once).
     bool liestDatei;
     const char* beschreibung;
     const char* beispiel;
@@ -32,6 +34,8 @@ struct Befehl {
     // answers the exit status. The call gives the arguments and options.
     int (*ausfuehren)(Sitzung& sitzung, const Aufruf& aufruf);
 };
+
+constexpr std::size_t BELIEBIG_VIELE = std::numeric_limits<std::size_t>::max();
 
 const std::vector<Befehl>& befehle();
 // Null for an unknown name.

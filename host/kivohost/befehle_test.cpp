@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 
 namespace kivo::kivohost {
 namespace {
@@ -116,9 +117,9 @@ TEST(SelectListBefehlTest, TheFormHasNoOpenEnumeration) {
         const char* zeile;
     };
     const Fall faelle[] = {
-        {{"select-list"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
-        {{"select-list", "Zeitraum"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
-        {{"select-list", "XYZ"}, "Keine Informationen zu Feld XYZ gefunden."},
+        {{"-v", "select-list"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
+        {{"-v", "select-list", "Zeitraum"}, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden."},
+        {{"-v", "select-list", "XYZ"}, "Keine Informationen zu Feld XYZ gefunden."},
     };
     for (const Fall& fall : faelle) {
         const Lauf lauf(fall.argumente);

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 #include "kivohost/trennsatz.h"
 
 namespace kivo::kivohost {
@@ -50,7 +51,7 @@ TEST(KivohostTest, ExitStatusesOfEveryKindOfFailure) {
         {{"pruefe"}, 2, "kivohost: Unbekannter Befehl: pruefe"},
         {{"--laut", "info"}, 2, "kivohost: Unbekannte Option: --laut"},
         {{"info", "--utf8"}, 2, "kivohost: Unbekannte Option f\xFCr info: --utf8"},
-        {{"read"}, 2, "kivohost: Falsche Zahl von Argumenten f\xFCr read (erwartet: kivohost read FILE)"},
+        {{"read"}, 2, "kivohost: Falsche Zahl von Argumenten f\xFCr read (erwartet: kivohost read DATEI)"},
         {{"info", "zuviel"}, 2, "Falsche Zahl von Argumenten f\xFCr info"},
         {{"--settings"}, 2, "kivohost: Option --settings braucht einen Wert"},
         {{"--set", "ohneGleich", "info"}, 2, "kivohost: --set erwartet KEY=VALUE: ohneGleich"},
@@ -78,8 +79,9 @@ TEST(KivohostTest, HelpShowsEveryCommandWithAnExample) {
     const Lauf lauf({"--help"});
     EXPECT_EQ(lauf.status, 0);
     EXPECT_EQ(lauf.err(), "");
-    for (const char* text : {"info", "processing-info", "read FILE", "example: kivohost read", "--plugin FILE",
-                             "--settings FILE", "--set KEY=VALUE", "Exit status"}) {
+    for (const char* text : {"info", "processing-info", "read DATEI", "check DATEI...", "Beispiel: kivohost check",
+                             "--plugin DATEI", "--settings DATEI", "--no-defaults", "--set KEY=VALUE", "--quiet",
+                             "--version", "Exit-Status"}) {
         EXPECT_NE(lauf.out().find(text), std::string::npos) << text;
     }
 }
@@ -114,7 +116,7 @@ TEST(KivohostTest, ProcessingInfoShowsThePairs) {
 }
 
 TEST(KivohostTest, ReadLogsTheBlocksAndEndsWithTheCode) {
-    const Lauf lauf({"read", datei("kivohost_lesen.xml", ANFRAGE)});
+    const Lauf lauf({"-v", "read", datei("kivohost_lesen.xml", ANFRAGE)});
     ASSERT_EQ(lauf.status, 0) << lauf.err();
     EXPECT_EQ(lauf.out(), "");
     const std::string err = lauf.err();
@@ -161,7 +163,7 @@ TEST(KivohostTest, TheProgramSeparatesResultLogAndStatus) {
     ASSERT_GE(log.size(), 8u);
     EXPECT_EQ(log.substr(log.size() - 8), "Code: 0\n");
     EXPECT_EQ(laufe("--help"), 0);
-    EXPECT_NE(inhalt(aus).find("Usage: kivohost"), std::string::npos);
+    EXPECT_NE(inhalt(aus).find("Aufruf: kivohost"), std::string::npos);
     EXPECT_EQ(laufe("nichts"), 2);
     EXPECT_EQ(inhalt(fehler), "kivohost: Unbekannter Befehl: nichts\n");
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 
 namespace kivo::kivohost {
 namespace {

@@ -1,12 +1,15 @@
 #include "kivohost/sitzung.h"
 
-#include <fstream>
+#include <cstring>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 
 #include "kivohost/aufruf.h"
 #include "kivohost/befehle.h"
+#include "kivohost/eingabe.h"
+#include "kivohost/hilfe.h"
+#include "kivohost/konfiguration.h"
+#include "kivohost/orte.h"
+#include "kivohost/terminal.h"
 #include "plugin2/iface/plugin_exports.h"
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/einstellungen.h"
@@ -16,13 +19,14 @@ namespace kivo::kivohost {
 
 using namespace kivo::plugin2;
 
-Sitzung::Sitzung(const std::string& modulPfad, standin::HostKonfiguration konfiguration, std::string eingabe,
-                 std::ostream& ausgabe, std::ostream& fehlerausgabe)
+Sitzung::Sitzung(const std::string& modulPfad, standin::HostKonfiguration konfiguration, std::ostream& ausgabe,
+                 std::ostream& fehlerausgabe, Ausgabeart art, std::uint64_t hoechsteBytes)
     : geladen(std::make_unique<Modul>(modulPfad)),
       konfig(std::move(konfiguration)),
-      eingabeText(std::move(eingabe)),
       ausgabe(ausgabe),
       fehlerausgabe(fehlerausgabe),
+      art(art),
+      hoechsteBytes(hoechsteBytes),
       hostLogger(fehlerausgabe, konfig.logStufe) {
     standin::installiereFabriken(konfig.einstellungen);
     if (!geladen->initialize(&pluginHost)) {
@@ -82,66 +86,77 @@ std::unique_ptr<iface::ISelectListService> Sitzung::selectListService() {
         &hostLogger, "Auswahllisten");
 }
 
+bool Sitzung::liesEingabe(const std::string& pfad, std::string& inhalt) {
+    switch (liesDatei(pfad, hoechsteBytes, inhalt)) {
+        case Lesefehler::Keiner: return true;
+        case Lesefehler::Unlesbar: break;
+        case Lesefehler::Ordner:
+            fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << " (ein Ordner)\n";
+            return false;
+        case Lesefehler::KeineDatei:
+            fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << " (keine Datei)\n";
+            return false;
+        case Lesefehler::ZuGross:
+            fehlerausgabe << "kivohost: Datei zu gro\xDF: " << anzeige(pfad) << " (mehr als " << hoechsteBytes
+                          << " Bytes; --max-bytes setzt die Grenze)\n";
+            return false;
+    }
+    fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << anzeige(pfad) << '\n';
+    return false;
+}
+
 int Sitzung::meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde) {
-    fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n' << "Code: " << code << '\n';
+    if (!art.leise) fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n';
+    fehlerausgabe << "Code: " << code << '\n';
     return exitStatus(code, schritt);
+}
+
+std::string Sitzung::anzeige(const std::string& pfad) const { return anzeigeName(pfad, art.utf8Terminal); }
+
+std::string anzeigeName(const std::string& pfad, bool utf8Terminal) {
+    if (pfad == "-") return "(Standardeingabe)";
+    if (!utf8Terminal) return pfad;
+    // The error stream converts ISO-8859-15 to UTF-8; a character it lacks
+    // shows as "?".
+    std::string latin9;
+    utf8NachLatin9(pfad, latin9);
+    return latin9;
+}
+
+std::string modulVersion(iface::VersionFunc funktion) {
+    // The exports take no length; the buffer is larger than any version text.
+    char puffer[256];
+    std::memset(puffer, 0, sizeof puffer);
+    funktion(puffer);
+    return std::string(puffer, strnlen(puffer, sizeof puffer));
 }
 
 namespace {
 
-void zeigeHilfe(std::ostream& aus) {
-    aus << "kivohost: runs the UStVA 2014 check plug-in through the host stand-in.\n"
-           "\n"
-           "Usage: kivohost [--plugin FILE] [--settings FILE] [--set KEY=VALUE]... COMMAND [ARGUMENTS]\n"
-           "\n"
-           "Options:\n"
-           "  --plugin FILE      the plug-in module to load (default: the module of this build)\n"
-           "  --settings FILE    the settings file (default: the default settings of this build)\n"
-           "  --set KEY=VALUE    a setting that replaces the file's (may be repeated)\n"
-           "  --help             this text\n"
-           "\n"
-           "Commands (FILE may be - for standard input):\n";
-    for (const Befehl& befehl : befehle()) {
-        std::string kopf = std::string(befehl.name) + (std::string(befehl.parameter).empty() ? "" : " ") +
-                           befehl.parameter;
-        for (const BefehlsOption& option : befehl.optionen) {
-            kopf += std::string(" [") + option.name + (option.wert != nullptr ? std::string(" ") + option.wert : "") +
-                    "]";
-        }
-        aus << "  " << kopf << "\n      " << befehl.beschreibung << "\n";
-        for (const BefehlsOption& option : befehl.optionen) {
-            aus << "      " << option.name << ": " << option.beschreibung << "\n";
-        }
-        aus << "      example: " << befehl.beispiel << "\n";
+int zeigeVersion(const std::string& modulPfad, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
+    try {
+        const Modul modul(modulPfad);
+        ausgabe << "kivohost " << KIVOHOST_VERSION << '\n'
+                << "Modul: " << modulPfad << '\n'
+                << "Dateiversion: " << modulVersion(modul.dateiversion) << '\n'
+                << "Produktversion: " << modulVersion(modul.produktversion) << '\n';
+        return EXIT_ERFOLG;
+    } catch (const Modulfehler& e) {
+        fehlerausgabe << "kivohost: " << e.text << '\n';
+        return EXIT_MODUL;
     }
-    aus << "\n"
-           "Exit status: 0 code 0; 1 findings (610001002); 2 bad arguments or settings;\n"
-           "3 unreadable input file or unwritable output; 4 module not loaded, resolved or\n"
-           "initialised; 5 the module refused the submission; 6 internal failure.\n"
-           "A summary line and the code are the last lines on standard error.\n";
 }
 
-bool liesDatei(const std::string& pfad, std::string& inhalt) {
-    if (pfad == "-") {
-        std::ostringstream puffer;
-        puffer << std::cin.rdbuf();
-        inhalt = puffer.str();
-        return !std::cin.bad();
-    }
-    std::ifstream datei(pfad, std::ios::binary);
-    if (!datei) return false;
-    std::ostringstream puffer;
-    // An empty file fails the copy without being unreadable; only the file's
-    // own state says so.
-    puffer << datei.rdbuf();
-    if (datei.bad()) return false;
-    inhalt = puffer.str();
-    return true;
+// Memory that runs out, in the host or in a module call, ends the run like
+// any other internal failure, with a message and a code line: the code of an
+// internal failure ("Interner Fehler"), which the host answers for its own.
+int meldeSpeichermangel(std::ostream& fehlerausgabe) {
+    fehlerausgabe << "kivohost: nicht genug Speicher\nCode: 610001032\n";
+    return EXIT_INTERN;
 }
 
-}  // namespace
-
-int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
+int fuehreAusMit(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe,
+                 bool utf8Terminal) {
     Aufruf aufruf;
     try {
         aufruf = leseAufruf(argumente);
@@ -153,37 +168,67 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, 
         zeigeHilfe(ausgabe);
         return EXIT_ERFOLG;
     }
+    const Orte orte = standardOrte();
+    const std::string modulPfad = aufruf.modul.empty() ? orte.modul : aufruf.modul;
+    if (modulPfad.empty()) {
+        fehlerausgabe << "kivohost: Modul nicht gefunden (weder installiert neben dem Programm noch im Build-Baum); "
+                         "--plugin nennt eines\n";
+        return EXIT_MODUL;
+    }
+    if (aufruf.version) return zeigeVersion(modulPfad, ausgabe, fehlerausgabe);
     const Befehl& befehl = *findeBefehl(aufruf.befehl);
 
     standin::HostKonfiguration konfiguration;
     try {
-        konfiguration.anwenden(standin::leseEinstellungsdatei(
-            aufruf.einstellungen.empty() ? KIVOHOST_STANDARD_EINSTELLUNGEN : aufruf.einstellungen));
-        for (const std::string& zuweisung : aufruf.zuweisungen) {
-            konfiguration.anwenden(standin::leseZuweisung(zuweisung, "--set " + zuweisung));
-        }
+        konfiguration = ladeKonfiguration(aufruf, orte.einstellungen, utf8Terminal, fehlerausgabe);
     } catch (const standin::Einstellungsfehler& e) {
         fehlerausgabe << "kivohost: " << e.what() << '\n';
         return EXIT_AUFRUF;
     }
 
-    std::string eingabe;
-    if (befehl.liestDatei && !liesDatei(aufruf.argumente.at(0), eingabe)) {
-        fehlerausgabe << "kivohost: Datei kann nicht gelesen werden: " << aufruf.argumente.at(0) << '\n';
-        return EXIT_EINGABE;
-    }
-
     try {
-        Sitzung sitzung(aufruf.modul.empty() ? KIVOHOST_STANDARD_MODUL : aufruf.modul, std::move(konfiguration),
-                        std::move(eingabe), ausgabe, fehlerausgabe);
+        Sitzung sitzung(modulPfad, std::move(konfiguration), ausgabe, fehlerausgabe,
+                        Ausgabeart{aufruf.leise, utf8Terminal}, aufruf.hoechsteBytes);
         return befehl.ausfuehren(sitzung, aufruf);
     } catch (const Modulfehler& e) {
         fehlerausgabe << "kivohost: " << e.text << '\n';
         return EXIT_MODUL;
+    } catch (const std::bad_alloc&) {
+        // The session and what its commands built are freed by now.
+        return meldeSpeichermangel(fehlerausgabe);
     } catch (const std::exception& e) {
         fehlerausgabe << "kivohost: " << e.what() << '\n';
         return EXIT_INTERN;
     }
+}
+
+}  // namespace
+
+int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
+    const bool utf8Terminal = gebietsschemaIstUtf8();
+    int status = EXIT_ERFOLG;
+    try {
+        if (utf8Terminal) {
+            Utf8Strom fehler(fehlerausgabe);
+            status = fuehreAusMit(argumente, ausgabe, fehler, utf8Terminal);
+        } else {
+            status = fuehreAusMit(argumente, ausgabe, fehlerausgabe, utf8Terminal);
+        }
+    } catch (const std::bad_alloc&) {
+        status = meldeSpeichermangel(fehlerausgabe);
+    }
+    // What went to standard output must have arrived there whole.
+    ausgabe.flush();
+    if (!ausgabe) {
+        if (utf8Terminal) {
+            Utf8Strom fehler(fehlerausgabe);
+            fehler << "kivohost: Standardausgabe kann nicht geschrieben werden\n";
+        } else {
+            fehlerausgabe << "kivohost: Standardausgabe kann nicht geschrieben werden\n";
+        }
+        status = std::max(status, EXIT_EINGABE);
+    }
+    return status;
 }
 
 }  // namespace kivo::kivohost

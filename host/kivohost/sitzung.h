@@ -3,10 +3,13 @@
 // loaded module. Plug-in objects that a command creates must be destroyed
 // before the session, which unloads the module last.
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "kivohost/eingabe.h"
 #include "kivohost/modul.h"
 #include "kivohost/status.h"
 #include "plugin2/iface/palvex_data_processing_service.h"
@@ -18,12 +21,23 @@
 
 namespace kivo::kivohost {
 
+// How the session talks to the user.
+struct Ausgabeart {
+    // -q: no summary lines, only the codes.
+    bool leise = false;
+    // The terminal shows UTF-8: names typed there are shown as they were typed.
+    bool utf8Terminal = false;
+};
+
 class Sitzung {
 public:
     // Loads the module, installs the host's factories and initialises the
     // plug-in with the recording host; Modulfehler when any of it fails.
+    // fehlerausgabe takes ISO-8859-15 text.
+    // hoechsteBytes: the most bytes an input file may hold.
     Sitzung(const std::string& modulPfad, kivo::plugin2::standin::HostKonfiguration konfiguration,
-            std::string eingabe, std::ostream& ausgabe, std::ostream& fehlerausgabe);
+            std::ostream& ausgabe, std::ostream& fehlerausgabe, Ausgabeart art = Ausgabeart(),
+            std::uint64_t hoechsteBytes = STANDARD_HOECHSTE_BYTES);
     ~Sitzung();
     Sitzung(const Sitzung&) = delete;
     Sitzung& operator=(const Sitzung&) = delete;
@@ -34,17 +48,24 @@ public:
     std::unique_ptr<kivo::plugin2::iface::IProcessingInfoService> processingInfoService();
     std::unique_ptr<kivo::plugin2::iface::ISelectListService> selectListService();
 
+    // Reads an input file ("-": standard input). False, with a message on the
+    // error stream, when it cannot be read, is no file or is too large.
+    bool liesEingabe(const std::string& pfad, std::string& inhalt);
+
     // Writes the summary line of what the step did with the file called
-    // name, then "Code: <n>", to the error stream; answers the exit status of
-    // the code in that step. funde: the findings of a result document.
+    // name (unless quiet), then "Code: <n>", to the error stream; answers the
+    // exit status of the code in that step. funde: the findings of a result
+    // document.
     int meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde = 0);
+
+    // A path as the error stream shows it: "-" as "(Standardeingabe)", a
+    // name typed on a UTF-8 terminal as typed.
+    std::string anzeige(const std::string& pfad) const;
 
     const Modul& modul() const { return *geladen; }
     const kivo::plugin2::standin::HostKonfiguration& konfiguration() const { return konfig; }
     kivo::plugin2::standin::StreamLogger& logger() { return hostLogger; }
     const kivo::plugin2::standin::AufzeichnenderPluginHost& host() const { return pluginHost; }
-    // The bytes of the command's input file.
-    const std::string& eingabe() const { return eingabeText; }
     std::ostream& aus() { return ausgabe; }
     std::ostream& fehler() { return fehlerausgabe; }
 
@@ -54,14 +75,22 @@ private:
 
     std::unique_ptr<Modul> geladen;
     kivo::plugin2::standin::HostKonfiguration konfig;
-    std::string eingabeText;
     std::ostream& ausgabe;
     std::ostream& fehlerausgabe;
+    Ausgabeart art;
+    std::uint64_t hoechsteBytes;
     kivo::plugin2::standin::StreamLogger hostLogger;
     kivo::plugin2::standin::AufzeichnenderPluginHost pluginHost;
 };
 
-// Runs kivohost with the arguments after the program name; answers the exit status.
+// A path as an error message shows it (see Sitzung::anzeige).
+std::string anzeigeName(const std::string& pfad, bool utf8Terminal);
+
+// The module's version text from one of its two version exports.
+std::string modulVersion(kivo::plugin2::iface::VersionFunc funktion);
+
+// Runs kivohost with the arguments after the program name; answers the exit
+// status. fehlerausgabe gets UTF-8 when the locale names it.
 int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, std::ostream& fehlerausgabe);
 
 }  // namespace kivo::kivohost

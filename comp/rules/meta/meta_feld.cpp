@@ -125,12 +125,12 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
         return datenart->getWert(datenart_schluessel::KEY_Dezimaltrenner);
     }
     if (schluessel == KEY_Name) {
-        nameWert = getName();
-        return nameWert;
+        return werte.getWert(KEY_Name);
     }
     if (schluessel == KEY_Pflichtfeld || schluessel == KEY_VordruckPflichtfeld) {
-        pflichtWert = getWertParams(schluessel, {});
-        return pflichtWert;
+        const EinmalErmittelterWert& antwort =
+            schluessel == KEY_Pflichtfeld ? pflichtfeldAntwort : vordruckPflichtfeldAntwort;
+        return antwort.holen([&] { return getWertParams(schluessel, {}); });
     }
     if (istFormatAttribut(schluessel)) {
         if (formatDefinition == nullptr) return leererWert();
@@ -145,27 +145,26 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
 const boost::any& MetaFeld::laengeAusFormat(const std::string& schluessel) const {
     const bool minimum = schluessel == KEY_MinLaenge;
     const std::string typ = feldtypVon(formatDefinition);
+    // A field has one type, so the two kinds of length share their answers.
+    const EinmalErmittelterWert& antwort = minimum ? minLaengeAntwort : maxLaengeAntwort;
     if (typ == "Enumeration") {
-        boost::any& ziel = minimum ? minLaengeEnumeration : maxLaengeEnumeration;
-        const auto& liste =
-            boost::any_cast<const std::vector<std::string>&>(getWert(KEY_EnumerationWerte));
-        if (liste.empty()) {
-            // No value, no length: answered like an attribute the format does not know.
-            ziel = boost::any();
-            return ziel;
-        }
-        std::size_t laenge = liste.front().size();
-        for (const std::string& wert : liste) {
-            laenge = minimum ? std::min(laenge, wert.size()) : std::max(laenge, wert.size());
-        }
-        ziel = static_cast<int>(laenge);
-        return ziel;
+        return antwort.holen([&] {
+            const auto& liste =
+                boost::any_cast<const std::vector<std::string>&>(getWert(KEY_EnumerationWerte));
+            if (liste.empty()) {
+                // No value, no length: answered like an attribute the format does not know.
+                return boost::any();
+            }
+            std::size_t laenge = liste.front().size();
+            for (const std::string& wert : liste) {
+                laenge = minimum ? std::min(laenge, wert.size()) : std::max(laenge, wert.size());
+            }
+            return boost::any(static_cast<int>(laenge));
+        });
     }
     int gemeldet = 0;
     if (typ == "String" && gemeldeteTextLaenge(*formatDefinition, minimum, gemeldet)) {
-        boost::any& ziel = minimum ? minLaengeText : maxLaengeText;
-        ziel = gemeldet;
-        return ziel;
+        return antwort.holen([&] { return boost::any(gemeldet); });
     }
     return formatDefinition->getAttribut(schluessel);
 }

@@ -16,6 +16,7 @@
 
 #include "rules/engine/iface/identifier.h"
 #include "rules/meta/iface/meta_data_validierung.h"
+#include "rules/meta/einmal_ermittelter_wert.h"
 #include "rules/meta/iface/meta_feld.h"
 #include "rules/meta/meta_entity.h"
 
@@ -51,8 +52,8 @@ public:
 
     const std::set<std::string>& getErlaubteSchluessel() const override;
     const std::string& getName() const override;
-    // Computed answers are kept in a member and returned by reference; the
-    // next computation of the same kind overwrites it.
+    // Computed answers are kept in the field from their first use and
+    // returned by reference; they stay valid as long as the field.
     const boost::any& getWert(const std::string& schluessel) const override;
     const std::string& getKZ(unsigned long erste, unsigned long zweite) const override;
     boost::any getWertParams(const std::string& schluessel,
@@ -113,12 +114,11 @@ private:
     const std::string& kennzahlText(const std::string& schluessel, unsigned long erste,
                                     unsigned long zweite) const;
 
-    mutable boost::any maxLaengeEnumeration;
-    mutable boost::any minLaengeEnumeration;
-    mutable boost::any minLaengeText;
-    mutable boost::any maxLaengeText;
-    mutable boost::any nameWert;
-    mutable boost::any pflichtWert;
+    // The computed answers of getWert, each kept from its first use.
+    EinmalErmittelterWert minLaengeAntwort;
+    EinmalErmittelterWert maxLaengeAntwort;
+    EinmalErmittelterWert pflichtfeldAntwort;
+    EinmalErmittelterWert vordruckPflichtfeldAntwort;
     const IMetaDatenartVZApp* datenart;
     const IFormatDefinition* formatDefinition;
     MetaEntity werte;

@@ -4,6 +4,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "rules/engine/exceptions.h"
 #include "rules/engine/feld_schluessel.h"
@@ -55,9 +58,37 @@ TEST(MetaFeldTest, EnumerationLengthsComeFromTheValueList) {
     EXPECT_EQ(boost::any_cast<int>(feld->getWert("MaxLaenge")), 2);
 
     // No value, no length: the answer is empty instead of a read past the list.
-    format.attribute["EnumerationWerte"] = std::vector<std::string>{};
-    EXPECT_TRUE(feld->getWert("MinLaenge").empty());
-    EXPECT_TRUE(feld->getWert("MaxLaenge").empty());
+    FormatDefinitionFake ohneWerte;
+    ohneWerte.attribute["Feldtyp"] = std::string("Enumeration");
+    ohneWerte.attribute["EnumerationWerte"] = std::vector<std::string>{};
+    auto leer = feldMit(ohneWerte, {});
+    EXPECT_TRUE(leer->getWert("MinLaenge").empty());
+    EXPECT_TRUE(leer->getWert("MaxLaenge").empty());
+}
+
+// The computed answers are kept from their first use: threads that ask a
+// field at the same time all get the one kept answer.
+TEST(MetaFeldTest, ComputedAnswersAreKeptAndAgreeAcrossThreads) {
+    FormatDefinitionFake format;
+    format.attribute["Feldtyp"] = std::string("Enumeration");
+    format.attribute["EnumerationWerte"] = std::vector<std::string>{"1", "22", "333"};
+    auto feld = feldMit(format, {});
+    const char* const schluessel[] = {"MinLaenge", "MaxLaenge", "Pflichtfeld", "VordruckPflichtfeld", "Name"};
+    constexpr int anzahlThreads = 8;
+    std::vector<std::vector<const boost::any*>> gesehen(anzahlThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (const char* name : schluessel) gesehen[t].push_back(&feld->getWert(name));
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 1; t < anzahlThreads; ++t) EXPECT_EQ(gesehen[t], gesehen[0]);
+    EXPECT_EQ(boost::any_cast<int>(*gesehen[0][0]), 1);
+    EXPECT_EQ(boost::any_cast<int>(*gesehen[0][1]), 3);
+    EXPECT_FALSE(boost::any_cast<bool>(*gesehen[0][2]));
+    EXPECT_FALSE(boost::any_cast<bool>(*gesehen[0][3]));
+    EXPECT_EQ(boost::any_cast<std::string>(*gesehen[0][4]), "Kz09");
 }
 
 TEST(MetaFeldTest, FormatAttributesPassThroughAndOwnKeysComeFromTheStore) {

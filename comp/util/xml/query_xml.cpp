@@ -48,6 +48,92 @@ std::unique_ptr<xercesc::SAX2XMLReader> createReader() {
     return reader;
 }
 
+// The reader of the calling thread for parses that bring no context of their
+// own: made on the thread's first such parse and lent to one call at a time.
+// A call made while it is lent (a replacement that reads XML itself) makes a
+// reader of its own.
+class ThreadReader {
+public:
+    static ThreadReader& ofThisThread() {
+        thread_local ThreadReader own;
+        return own;
+    }
+    ~ThreadReader() {
+        if (reader_) {
+            reader_.reset();
+            xercesc::XMLPlatformUtils::Terminate();
+        }
+    }
+
+    // Lends the reader to the context, making it first when there is none.
+    void lendTo(XmlParseContext& context) {
+        if (lent_) {
+            return;
+        }
+        if (!reader_) {
+            // The reader holds its own reference on the platform, so that it
+            // goes before the platform when the thread ends.
+            xercesc::XMLPlatformUtils::Initialize();
+            try {
+                reader_ = createReader();
+            } catch (...) {
+                xercesc::XMLPlatformUtils::Terminate();
+                throw;
+            }
+        }
+        context.reader = std::move(reader_);
+        lent_ = true;
+        borrower_ = &context;
+    }
+
+    // Takes the reader back from a parse that ended cleanly, reset for the
+    // next one. After a failure the reader goes with the context and the
+    // next parse makes a new one, so that nothing of a broken parse stays.
+    void takeBack(XmlParseContext& context, bool endedCleanly) {
+        if (!lent_ || borrower_ != &context) {
+            return;
+        }
+        lent_ = false;
+        borrower_ = nullptr;
+        if (!endedCleanly || !context.reader) {
+            return;
+        }
+        if (context.started && context.moreToParse) {
+            try {
+                context.reader->parseReset(context.scanToken);
+            } catch (...) {
+                return;
+            }
+            context.moreToParse = false;
+        }
+        reader_ = std::move(context.reader);
+    }
+
+private:
+    ThreadReader() = default;
+
+    std::unique_ptr<xercesc::SAX2XMLReader> reader_;
+    bool lent_ = false;
+    const XmlParseContext* borrower_ = nullptr;
+};
+
+// Gives the thread's reader back when a call without a context of its own ends.
+class ReaderLoan {
+public:
+    ReaderLoan(ThreadReader& lender, XmlParseContext& context) : lender_(lender), context_(context) {
+        lender_.lendTo(context_);
+    }
+    ~ReaderLoan() { lender_.takeBack(context_, endedCleanly_); }
+    void endedCleanly() { endedCleanly_ = true; }
+    ReaderLoan(const ReaderLoan&) = delete;
+    ReaderLoan& operator=(const ReaderLoan&) = delete;
+
+private:
+    ThreadReader& lender_;
+    XmlParseContext& context_;
+    bool endedCleanly_ = false;
+};
+
 // Takes the handlers of one call off the reader whichever way the call ends,
 // so that a context kept by the caller never points at them.
 class HandlerRegistration {
@@ -147,8 +233,10 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
                         std::string* output) {
     StrX::getTranscoder();
     std::unique_ptr<XmlParseContext> ownContext;
+    std::unique_ptr<ReaderLoan> loan;
     if (callerContext == nullptr) {
         ownContext = std::make_unique<XmlParseContext>();
+        loan = std::make_unique<ReaderLoan>(ThreadReader::ofThisThread(), *ownContext);
     }
     XmlParseContext& context = callerContext != nullptr ? *callerContext : *ownContext;
 
@@ -175,7 +263,11 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
         try {
             readProgressively(reader, context, handler, encodingHandler);
             handler.finishCopy();
-            return resultOf(handler, context, encodingHandler);
+            XmlQueryResult result = resultOf(handler, context, encodingHandler);
+            if (loan) {
+                loan->endedCleanly();
+            }
+            return result;
         } catch (const xercesc::OutOfMemoryException&) {
             throw std::bad_alloc();
         } catch (const xercesc::XMLException& error) {

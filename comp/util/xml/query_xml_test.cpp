@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "util/string_utils.h"
+#include "util/xml/transformation_set.h"
 
 namespace kivo::util::xml {
 namespace {
@@ -132,6 +133,68 @@ TEST(QueryXmlTest, ContextContinuesAnEarlierParse) {
                                          XPathQuery::rootWith("r/a"), "", &context, "");
     EXPECT_FALSE(rest.hasError()) << rest.getFehlertext();
     EXPECT_EQ(Texts{"2"}, spansOf(rest, 0));
+}
+
+// A summary of a result to compare two reads by.
+std::string summaryOf(const XmlQueryResult& result) {
+    std::string summary = std::to_string(result.getErrorKind()) + ":" + result.getFehlertext();
+    for (const std::string& span : spansOf(result, 0)) {
+        summary += "|" + span;
+    }
+    return summary;
+}
+
+// The thread keeps its reader from one call to the next: whichever way the
+// last parse ended (early, at a stop path, failed, refused), the next one
+// answers as a fresh reader does.
+TEST(QueryXmlTest, EachParseAnswersAsTheFirstWhateverEndedTheOneBefore) {
+    struct Case {
+        std::string xml;
+        XPathQuery root;
+        std::string stopPath;
+        std::string encoding;
+    };
+    const Case cases[] = {
+        {"<a><b>x</b><b>y</b></a>", XPathQuery::rootWith(XPathQuery("a/b", 1)), "", ""},
+        {"<r><a>1</a><b/><a>2</a></r>", XPathQuery::rootWith("r/a"), "r/b", ""},
+        {"<r>\n<a>1</a><a>2</a>\n", XPathQuery::rootWith("r/a"), "", ""},
+        {"<!DOCTYPE r [<!ENTITY e \"x\">]><r><a>&e;</a></r>", XPathQuery::rootWith("r/a"), "", ""},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><a>1</a></r>", XPathQuery::rootWith("r/a"), "",
+         "ISO-8859-15"},
+        {"<r><a>1</a><a>2</a></r>", XPathQuery::rootWith("r/a"), "", ""},
+    };
+    std::vector<std::string> first;
+    for (const Case& c : cases) {
+        first.push_back(summaryOf(query(c.xml, c.root, c.stopPath, c.encoding)));
+    }
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[i];
+            EXPECT_EQ(first[i], summaryOf(query(c.xml, c.root, c.stopPath, c.encoding))) << c.xml;
+        }
+    }
+}
+
+// A replacement that reads XML itself while the thread's reader is busy.
+class ReadingReplacement : public ITransformationFunction {
+public:
+    std::string transform(const std::string& oldContent) override {
+        const std::string inner = "<v>" + oldContent + "</v>";
+        return readXmlText(inner, "v") + "!";
+    }
+};
+
+TEST(QueryXmlTest, AReadInsideAReadGetsAReaderOfItsOwn) {
+    TransformationSet transformations;
+    ReadingReplacement replacement;
+    transformations.addTransformation("r/a", &replacement);
+    const std::string xml = "<r><a>1</a><a>2</a></r>";
+    std::string output;
+    const XmlQueryResult result = queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),
+                                           XPathQuery::rootWith("r/a"), "", nullptr, "", transformations, output);
+    EXPECT_FALSE(result.hasError()) << result.getFehlertext();
+    EXPECT_EQ("<r><a>1!</a><a>2!</a></r>", output);
+    EXPECT_EQ((Texts{"1", "2"}), spansOf(result, 0));
 }
 
 TEST(QueryXmlTest, SyntaxErrorKeepsTheMatchesBeforeIt) {

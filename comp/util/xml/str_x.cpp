@@ -1,5 +1,6 @@
 #include "util/xml/str_x.h"
 
+#include <memory>
 #include <new>
 #include <stdexcept>
 
@@ -7,6 +8,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
+
+#include "util/xml/xml_plattform.h"
 
 namespace kivo::util::xml {
 
@@ -43,7 +46,7 @@ bool mapsEuroSign(xercesc::XMLTranscoder& transcoder) {
 }  // namespace
 
 StrX::StrX() {
-    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+    initialisierePlattform("de_DE.ISO-8859-15");
 }
 
 StrX& StrX::instance() {
@@ -52,30 +55,27 @@ StrX& StrX::instance() {
 }
 
 xercesc::XMLTranscoder* StrX::getTranscoder() {
-    try {
-        return instance().transcoderFor(systemEncoding);
-    } catch (const xercesc::OutOfMemoryException&) {
-        throw std::bad_alloc();
+    instance();
+    thread_local std::unique_ptr<xercesc::XMLTranscoder> transcoder;
+    if (transcoder == nullptr) {
+        try {
+            transcoder.reset(newTranscoder(systemEncoding));
+        } catch (const xercesc::OutOfMemoryException&) {
+            throw std::bad_alloc();
+        }
     }
+    return transcoder.get();
 }
 
-xercesc::XMLTranscoder* StrX::transcoderFor(const std::string& name) {
-    if (name == encodingName_) {
-        return transcoder_;
-    }
-    encodingName_ = name;
+xercesc::XMLTranscoder* StrX::newTranscoder(const std::string& name) {
     xercesc::XMLTransService::Codes code = xercesc::XMLTransService::Ok;
-    xercesc::XMLTranscoder* transcoder =
-        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), code, 4096);
+    std::unique_ptr<xercesc::XMLTranscoder> transcoder(
+        xercesc::XMLPlatformUtils::fgTransService->makeNewTranscoderFor(name.c_str(), code, 4096));
     if (code != xercesc::XMLTransService::Ok || transcoder == nullptr || !mapsEuroSign(*transcoder)) {
-        delete transcoder;
-        encodingName_.clear();
-        transcoder_ = nullptr;
         throw std::runtime_error("StrX Internal Error: Could not create " + name +
                                  "-std::string transcoder.");
     }
-    transcoder_ = transcoder;
-    return transcoder_;
+    return transcoder.release();
 }
 
 }  // namespace kivo::util::xml

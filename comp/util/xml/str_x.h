@@ -1,6 +1,8 @@
 #pragma once
-// The process-wide transcoder between ISO-8859-15 and the parser's UTF-16.
-// Its first use initialises the XML parser platform once for the process.
+// The ISO-8859-15 transcoder between our texts and the parser's UTF-16, one
+// per thread: a transcoder keeps conversion state and must never be used by
+// two threads at once. The first use in the process initialises the XML
+// parser platform once.
 
 #include <string>
 
@@ -10,9 +12,10 @@ namespace kivo::util::xml {
 
 class StrX {
 public:
-    // The ISO-8859-15 transcoder, created on the first call (which also
-    // initialises the platform) and reused afterwards. Throws
-    // std::runtime_error when no such transcoder can be made.
+    // The calling thread's ISO-8859-15 transcoder, created on the thread's
+    // first call (the process's first call also initialises the platform)
+    // and reused by the thread until it ends; use it on this thread only.
+    // Throws std::runtime_error when no such transcoder can be made.
     static xercesc::XMLTranscoder* getTranscoder();
 
     StrX(const StrX&) = delete;
@@ -21,13 +24,10 @@ public:
 private:
     StrX();
     ~StrX() = default;
+    // The platform, initialised by the first call of any thread; the
+    // platform is not terminated while the library is loaded.
     static StrX& instance();
-    xercesc::XMLTranscoder* transcoderFor(const std::string& name);
-
-    // Never deleted: the platform is not terminated while the library is
-    // loaded, and process-wide constants may still need the transcoder.
-    xercesc::XMLTranscoder* transcoder_ = nullptr;
-    std::string encodingName_;
+    static xercesc::XMLTranscoder* newTranscoder(const std::string& name);
 };
 
 }  // namespace kivo::util::xml

@@ -1,6 +1,10 @@
 #include "util/xml/x_str.h"
 
+#include <atomic>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,10 +70,35 @@ TEST(XStrTest, UnrepresentableCharacters) {
     EXPECT_EQ("a?", transcodeToString(units, 2u, true));
 }
 
-TEST(StrXTest, TranscoderIsCreatedOnce) {
+TEST(StrXTest, TranscoderIsCreatedOncePerThread) {
     xercesc::XMLTranscoder* first = StrX::getTranscoder();
     ASSERT_NE(nullptr, first);
     EXPECT_EQ(first, StrX::getTranscoder());
+    // A transcoder keeps conversion state: threads that convert at the same
+    // time each need their own.
+    constexpr int threadCount = 4;
+    std::vector<xercesc::XMLTranscoder*> seen(threadCount);
+    std::vector<std::string> converted(threadCount);
+    std::atomic<int> started{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&, t] {
+            seen[t] = StrX::getTranscoder();
+            // Every thread holds its transcoder until all have one, so no
+            // address is freed and given to another thread.
+            ++started;
+            while (started < threadCount) std::this_thread::yield();
+            for (int i = 0; i < 200; ++i) {
+                converted[t] = transcodeToString(XStr("\xA4 M\xFC" "nchen").unicodeForm(), false);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < threadCount; ++t) {
+        EXPECT_NE(seen[t], first);
+        EXPECT_EQ(converted[t], "\xA4 M\xFC" "nchen");
+        for (int u = 0; u < t; ++u) EXPECT_NE(seen[t], seen[u]);
+    }
 }
 
 }  // namespace

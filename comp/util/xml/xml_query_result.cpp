@@ -18,6 +18,7 @@
 #include "util/text_conversions.h"
 #include "util/xml/str_x.h"
 #include "util/xml/x_str.h"
+#include "util/xml/xml_plattform.h"
 
 namespace kivo::util::xml {
 
@@ -37,7 +38,7 @@ public:
 private:
     DecodingParser() {
         StrX::getTranscoder();  // initialises the platform first
-        xercesc::XMLPlatformUtils::Initialize();
+        initialisierePlattform();
         parser_ = std::make_unique<xercesc::XercesDOMParser>(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager,
                                                              nullptr);
         parser_->setValidationScheme(xercesc::XercesDOMParser::Val_Never);
@@ -46,7 +47,7 @@ private:
     }
     ~DecodingParser() {
         parser_.reset();
-        xercesc::XMLPlatformUtils::Terminate();
+        beendePlattform();
     }
 
     xercesc::HandlerBase throwingErrors_;

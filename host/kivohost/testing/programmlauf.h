@@ -15,6 +15,10 @@
 
 namespace kivo::kivohost::testing {
 
+// Tests that run kivohost in their own process compare the host's ISO-8859-15
+// bytes: the locale must not ask for UTF-8 on the error stream.
+inline const bool GEBIETSSCHEMA_C = ::setenv("LC_ALL", "C", 1) == 0;
+
 inline std::string lies(const std::string& pfad) {
     std::ifstream datei(pfad, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());

@@ -24,13 +24,13 @@ private:
 
 class Pruefziffernverfahrensdaten : public kivo::plugin2::iface::IPruefziffernverfahrensdaten {
 public:
-    explicit Pruefziffernverfahrensdaten(const Steuernummerdaten& d) : d(d) {}
-    std::string getName() const override { return d.verfahren; }
-    std::vector<int> getFaktoren() const override { return d.faktoren; }
-    std::vector<int> getSummanden() const override { return d.summanden; }
+    explicit Pruefziffernverfahrensdaten(Pruefverfahren v) : v(std::move(v)) {}
+    std::string getName() const override { return v.name; }
+    std::vector<int> getFaktoren() const override { return v.faktoren; }
+    std::vector<int> getSummanden() const override { return v.summanden; }
 
 private:
-    Steuernummerdaten d;
+    Pruefverfahren v;
 };
 
 bool nurZiffern(const std::string& text) {
@@ -98,9 +98,9 @@ kivo::plugin2::iface::IFormatierungsdaten* DefinitionProvider::getFormatierung(i
     return new Formatierungsdaten(konfiguration.steuernummerdaten(land));
 }
 
-kivo::plugin2::iface::IPruefziffernverfahrensdaten* DefinitionProvider::getPruefziffernverfahren(int land, int,
-                                                                                                int) {
-    return new Pruefziffernverfahrensdaten(konfiguration.steuernummerdaten(land));
+kivo::plugin2::iface::IPruefziffernverfahrensdaten* DefinitionProvider::getPruefziffernverfahren(
+    int land, int finanzamtsnummer, int bezirk) {
+    return new Pruefziffernverfahrensdaten(konfiguration.pruefverfahren(land, finanzamtsnummer, bezirk));
 }
 
 std::vector<std::pair<std::string, std::string>> DefinitionProvider::getFinanzamtListe(int land) {

@@ -1,5 +1,7 @@
 #include "plugin2/standin/dienste.h"
 
+#include <atomic>
+
 namespace kivo::plugin2::standin {
 
 ErrorTextProvider::ErrorTextProvider(std::map<int, std::string> texte) : texte(std::move(texte)) {}
@@ -23,8 +25,9 @@ void AufzeichnenderProgressCallback::reportProgress(const std::string& text, con
 }
 
 namespace {
-int& zaehler() {
-    static int anzahl = 0;
+// Services are made and deleted on several threads at once.
+std::atomic<int>& zaehler() {
+    static std::atomic<int> anzahl{0};
     return anzahl;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "plugin2/standin/einstellungsdatei.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -97,6 +99,11 @@ std::vector<Eintrag> leseEinstellungstext(const std::string& text, const std::st
 }
 
 std::vector<Eintrag> leseEinstellungsdatei(const std::string& pfad) {
+    // A folder opens as a stream that reads nothing; it is no settings file.
+    struct stat info {};
+    if (::stat(pfad.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        throw Einstellungsfehler(pfad + ": ist ein Ordner, keine Einstellungsdatei");
+    }
     std::ifstream datei(pfad, std::ios::binary);
     if (!datei) {
         throw Einstellungsfehler(pfad + ": Datei kann nicht gelesen werden");

@@ -26,7 +26,8 @@ struct Eintrag {
 
 // Reads the lines of a text; herkunft names it in messages.
 std::vector<Eintrag> leseEinstellungstext(const std::string& text, const std::string& herkunft);
-// Reads a file; Einstellungsfehler when it cannot be opened.
+// Reads a file; Einstellungsfehler when it cannot be opened or read, or is a
+// folder.
 std::vector<Eintrag> leseEinstellungsdatei(const std::string& pfad);
 // "key=value" as given on the command line (the value taken as written,
 // with the same quoting as in a file).

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <functional>
 
+#include "plugin2/standin/ausschlussmuster.h"
+
 namespace kivo::plugin2::standin {
 
 namespace {
@@ -139,6 +141,30 @@ void setzeFinanzamt(Finanzamtseintrag& f, const Eintrag& e, const std::string& f
     }
 }
 
+// "1113" or "1113.201-693" or "1119.680": an office and perhaps a range of
+// its districts.
+Steuernummerdaten::Verfahrenswahl& verfahrenswahl(Steuernummerdaten& s, const Eintrag& e, const std::string& teil) {
+    Steuernummerdaten::Verfahrenswahl wahl;
+    std::string amt, bezirke;
+    teile(teil, amt, bezirke);
+    wahl.finanzamt = nummerIm(e, amt, 4);
+    if (!bezirke.empty()) {
+        const std::size_t strich = bezirke.find('-');
+        wahl.mitBezirk = true;
+        wahl.bezirkVon = zahl(e, bezirke.substr(0, strich));
+        wahl.bezirkBis = strich == std::string::npos ? wahl.bezirkVon : zahl(e, bezirke.substr(strich + 1));
+        if (wahl.bezirkVon < 0 || wahl.bezirkVon > wahl.bezirkBis) fehler(e, "kein Bereich von Bezirken: " + bezirke);
+    }
+    for (Steuernummerdaten::Verfahrenswahl& vorhanden : s.verfahrenswahlen) {
+        if (vorhanden.finanzamt == wahl.finanzamt && vorhanden.mitBezirk == wahl.mitBezirk &&
+            vorhanden.bezirkVon == wahl.bezirkVon && vorhanden.bezirkBis == wahl.bezirkBis) {
+            return vorhanden;
+        }
+    }
+    s.verfahrenswahlen.push_back(wahl);
+    return s.verfahrenswahlen.back();
+}
+
 void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string& feld) {
     const std::map<std::string, int Steuernummerdaten::*> zahlen{
         {"stellenGruppe1", &Steuernummerdaten::stellenGruppe1}, {"stellenFinanzamt", &Steuernummerdaten::stellenFinanzamt},
@@ -160,16 +186,27 @@ void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string
         s.faktoren = zwoelfZahlen(e);
     } else if (feld == "summanden") {
         s.summanden = zwoelfZahlen(e);
+    } else if (beginntMit(feld, "verfahren.", rest)) {
+        verfahrenswahl(s, e, rest).verfahren = e.wert;
+    } else if (beginntMit(feld, "faktoren.", rest)) {
+        verfahrenswahl(s, e, rest).faktoren = zwoelfZahlen(e);
+    } else if (beginntMit(feld, "summanden.", rest)) {
+        verfahrenswahl(s, e, rest).summanden = zwoelfZahlen(e);
     } else if (beginntMit(feld, "ausschluss.", rest)) {
         // Numbered entries keep their number's order; a second text after
         // "|" says why the pattern excludes.
         const std::size_t nummer = static_cast<std::size_t>(zahl(e, rest));
         if (nummer < 1 || nummer > 100) fehler(e, "Ausschl\xFCsse 1 bis 100");
-        if (s.ausschluesse.size() < nummer) s.ausschluesse.resize(nummer);
         const std::size_t strich = e.wert.find(" | ");
+        const std::string muster = e.wert.substr(0, strich);
+        // Refused here, so that no check of the state fails or hangs on it.
+        if (const std::string grund = fehlerImAusschlussmuster(muster); !grund.empty()) {
+            fehler(e, "Muster \"" + muster + "\" abgelehnt: " + grund);
+        }
+        if (s.ausschluesse.size() < nummer) s.ausschluesse.resize(nummer);
         s.ausschluesse[nummer - 1] = strich == std::string::npos
-                                         ? std::make_pair(e.wert, std::string())
-                                         : std::make_pair(e.wert.substr(0, strich), e.wert.substr(strich + 3));
+                                         ? std::make_pair(muster, std::string())
+                                         : std::make_pair(muster, e.wert.substr(strich + 3));
     } else {
         fehler(e, "unbekanntes Feld der Steuernummerdaten");
     }
@@ -183,6 +220,18 @@ void HostKonfiguration::anwenden(const std::vector<Eintrag>& eintraege) {
     for (const Eintrag& e : eintraege) anwenden(e);
 }
 
+void HostKonfiguration::anwendenSchicht(const std::vector<Eintrag>& eintraege) {
+    for (const Eintrag& e : eintraege) {
+        std::string rest, erster, weitere;
+        if (!beginntMit(e.schluessel, "steuernummer.", rest)) continue;
+        teile(rest, erster, weitere);
+        const int land = nummerIm(e, erster, 2);
+        steuernummern.erase(land);
+        gleicheLaender.erase(land);
+    }
+    anwenden(eintraege);
+}
+
 void HostKonfiguration::anwenden(const Eintrag& e) {
     std::string rest, erster, weitere;
     const std::string& k = e.schluessel;
@@ -192,6 +241,7 @@ void HostKonfiguration::anwenden(const Eintrag& e) {
         ignoriereTestIDNummer = wahrheitswert(e);
     } else if (beginntMit(k, "einstellung.", rest) && !rest.empty()) {
         einstellungen[rest] = e.wert;
+        einstellungsHerkunft[rest] = e.herkunft;
     } else if (k == "finanzamt.bekannt") {
         bekannteFinanzaemter = bereiche(e);
     } else if (beginntMit(k, "finanzamt.", rest)) {
@@ -251,6 +301,28 @@ const Steuernummerdaten& HostKonfiguration::steuernummerdaten(int land) const {
     const int quelle = gleich == gleicheLaender.end() ? land : gleich->second;
     const auto daten = steuernummern.find(quelle);
     return daten == steuernummern.end() ? ohneDaten : daten->second;
+}
+
+Pruefverfahren HostKonfiguration::pruefverfahren(int land, int finanzamt, int bezirk) const {
+    const Steuernummerdaten& daten = steuernummerdaten(land);
+    const Steuernummerdaten::Verfahrenswahl* amt = nullptr;
+    const Steuernummerdaten::Verfahrenswahl* bezirke = nullptr;
+    for (const Steuernummerdaten::Verfahrenswahl& wahl : daten.verfahrenswahlen) {
+        if (wahl.finanzamt != finanzamt) continue;
+        if (!wahl.mitBezirk) {
+            amt = &wahl;
+        } else if (bezirke == nullptr && bezirk >= wahl.bezirkVon && bezirk <= wahl.bezirkBis) {
+            bezirke = &wahl;
+        }
+    }
+    Pruefverfahren verfahren{daten.verfahren, daten.faktoren, daten.summanden};
+    for (const Steuernummerdaten::Verfahrenswahl* wahl : {amt, bezirke}) {
+        if (wahl == nullptr) continue;
+        if (!wahl->verfahren.empty()) verfahren.name = wahl->verfahren;
+        if (!wahl->faktoren.empty()) verfahren.faktoren = wahl->faktoren;
+        if (!wahl->summanden.empty()) verfahren.summanden = wahl->summanden;
+    }
+    return verfahren;
 }
 
 }  // namespace kivo::plugin2::standin

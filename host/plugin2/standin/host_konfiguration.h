@@ -49,6 +49,27 @@ struct Steuernummerdaten {
     std::string verfahren;
     std::vector<int> faktoren = std::vector<int>(12, 0);
     std::vector<int> summanden = std::vector<int>(12, 0);
+
+    // A method for one office, or for a range of its districts, instead of
+    // the state's; a part a range does not give is the office's, a part the
+    // office does not give the state's.
+    struct Verfahrenswahl {
+        int finanzamt = 0;
+        bool mitBezirk = false;
+        int bezirkVon = 0;
+        int bezirkBis = 0;
+        std::string verfahren;
+        std::vector<int> faktoren;
+        std::vector<int> summanden;
+    };
+    std::vector<Verfahrenswahl> verfahrenswahlen;
+};
+
+// The check-digit method for one number.
+struct Pruefverfahren {
+    std::string name;
+    std::vector<int> faktoren;
+    std::vector<int> summanden;
 };
 
 // One office record: texts 0 to 30 (0 the office number, 1 the name) and two flags.
@@ -65,18 +86,24 @@ public:
     // Applies the entries in order; a later entry replaces an earlier one.
     void anwenden(const std::vector<Eintrag>& eintraege);
     void anwenden(const Eintrag& eintrag);
+    // The entries of a file read over earlier ones: a state with any
+    // "steuernummer.<nn>." key here first loses all it had, since its keys
+    // form one whole; every other key replaces only itself.
+    void anwendenSchicht(const std::vector<Eintrag>& eintraege);
 
     Transferdaten transfer;
     bool ignoriereTestIDNummer = false;
-    // The plug-in's settings (keys without the "einstellung." prefix).
+    // The plug-in's settings (keys without the "einstellung." prefix), and
+    // where each was set ("file:line").
     std::map<std::string, std::string> einstellungen;
+    std::map<std::string, std::string> einstellungsHerkunft;
     // Known offices: closed ranges of four-digit numbers.
     std::vector<std::pair<int, int>> bekannteFinanzaemter;
     std::map<int, Finanzamtseintrag> finanzaemter;
     std::map<int, std::string> laender;
     std::map<int, std::string> fehlertexte;
     std::set<std::string> laenderkuerzel;
-    LogStufe logStufe = LogStufe::INFO;
+    LogStufe logStufe = LogStufe::WARN;
     // The print engine's print mode ("druck.modus"): 1 preview, 2 live, 3 debug.
     int druckModus = 1;
     // The host's operating mode the print engine passes on ("kivo.betriebsmodus"):
@@ -86,6 +113,9 @@ public:
     bool istFinanzamtBekannt(int nummer) const;
     // The data of a state; a state given "gleich" another takes that one's.
     const Steuernummerdaten& steuernummerdaten(int land) const;
+    // The check-digit method of a state for an office and district: the
+    // district range's of that office, else the office's, else the state's.
+    Pruefverfahren pruefverfahren(int land, int finanzamt, int bezirk) const;
 
     // The data as entered, before "gleich" is resolved.
     std::map<int, Steuernummerdaten> steuernummern;

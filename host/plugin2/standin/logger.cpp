@@ -22,71 +22,56 @@ StreamLogger::StreamLogger(std::ostream& ausgabe, LogStufe stufe) : ausgabe(ausg
 
 StreamLogger::~StreamLogger() = default;
 
-void StreamLogger::schreibe(LogStufe an, const std::string& text) {
-    if (an >= stufe && stufe != LogStufe::AUS) {
-        ausgabe << stufenwort(an) << ": " << text << '\n';
+void StreamLogger::schreibe(LogStufe an, std::string_view text, std::string_view mehr, std::string_view rest) {
+    if (!aktiv(an)) return;
+    zeile.assign(stufenwort(an)).append(": ").append(text).append(mehr).append(rest).push_back('\n');
+    ausgabe.write(zeile.data(), static_cast<std::streamsize>(zeile.size()));
+}
+
+void StreamLogger::schreibeBericht(std::string_view text, std::string_view detail) {
+    if (detail.empty()) {
+        schreibe(LogStufe::INFO, text);
+    } else {
+        schreibe(LogStufe::INFO, text, ": ", detail);
     }
 }
 
-void StreamLogger::nachricht(const char* operation, LogStufe an, const std::string& text) {
-    aufrufe.push_back({operation, text, std::string(), 0, 0});
-    schreibe(an, text);
-}
+void StreamLogger::info(const std::string& text) { schreibe(LogStufe::INFO, text); }
+void StreamLogger::debug(const std::string& text) { schreibe(LogStufe::DEBUG, text); }
+void StreamLogger::error(const std::string& text) { schreibe(LogStufe::ERROR, text); }
+void StreamLogger::fatal(const std::string& text) { schreibe(LogStufe::FATAL, text); }
+void StreamLogger::warn(const std::string& text) { schreibe(LogStufe::WARN, text); }
 
-void StreamLogger::info(const std::string& text) { nachricht("info", LogStufe::INFO, text); }
-void StreamLogger::debug(const std::string& text) { nachricht("debug", LogStufe::DEBUG, text); }
-void StreamLogger::error(const std::string& text) { nachricht("error", LogStufe::ERROR, text); }
-void StreamLogger::fatal(const std::string& text) { nachricht("fatal", LogStufe::FATAL, text); }
-void StreamLogger::warn(const std::string& text) { nachricht("warn", LogStufe::WARN, text); }
-
-bool StreamLogger::isDebugEnabled() {
-    aufrufe.push_back({"isDebugEnabled", "", "", 0, 0});
-    return stufe <= LogStufe::DEBUG;
-}
-bool StreamLogger::isInfoEnabled() {
-    aufrufe.push_back({"isInfoEnabled", "", "", 0, 0});
-    return stufe <= LogStufe::INFO;
-}
-bool StreamLogger::isErrorEnabled() {
-    aufrufe.push_back({"isErrorEnabled", "", "", 0, 0});
-    return stufe <= LogStufe::ERROR;
-}
-bool StreamLogger::isFatalEnabled() {
-    aufrufe.push_back({"isFatalEnabled", "", "", 0, 0});
-    return stufe <= LogStufe::FATAL;
-}
+bool StreamLogger::isDebugEnabled() { return stufe <= LogStufe::DEBUG; }
+bool StreamLogger::isInfoEnabled() { return stufe <= LogStufe::INFO; }
+bool StreamLogger::isErrorEnabled() { return stufe <= LogStufe::ERROR; }
+bool StreamLogger::isFatalEnabled() { return stufe <= LogStufe::FATAL; }
 
 void StreamLogger::traceMethodEnter(const std::string& name) {
-    nachricht("traceMethodEnter", LogStufe::DEBUG, "Methode >> " + name);
+    schreibe(LogStufe::DEBUG, "Methode >> ", name);
 }
 void StreamLogger::traceMethodLeave(const std::string& name) {
-    nachricht("traceMethodLeave", LogStufe::DEBUG, "Methode << " + name);
+    schreibe(LogStufe::DEBUG, "Methode << ", name);
 }
 void StreamLogger::traceConstructorEnter(const std::string& name) {
-    nachricht("traceConstructorEnter", LogStufe::DEBUG, "Konstruktor >> " + name);
+    schreibe(LogStufe::DEBUG, "Konstruktor >> ", name);
 }
 void StreamLogger::traceConstructorLeave(const std::string& name) {
-    nachricht("traceConstructorLeave", LogStufe::DEBUG, "Konstruktor << " + name);
+    schreibe(LogStufe::DEBUG, "Konstruktor << ", name);
 }
 void StreamLogger::traceDestructorEnter(const std::string& name) {
-    nachricht("traceDestructorEnter", LogStufe::DEBUG, "Destruktor >> " + name);
+    schreibe(LogStufe::DEBUG, "Destruktor >> ", name);
 }
 void StreamLogger::traceDestructorLeave(const std::string& name) {
-    nachricht("traceDestructorLeave", LogStufe::DEBUG, "Destruktor << " + name);
+    schreibe(LogStufe::DEBUG, "Destruktor << ", name);
 }
 
-void StreamLogger::report(const std::string& text, int kennung, const std::string& detail, int nummer) {
-    aufrufe.push_back({"report", text, detail, kennung, nummer});
-    schreibe(LogStufe::INFO, detail.empty() ? text : text + ": " + detail);
+void StreamLogger::report(const std::string& text, int, const std::string& detail, int) {
+    schreibeBericht(text, detail);
 }
 
-void StreamLogger::reportText(const char* text, int kennung, const char* detail, int nummer) {
-    const std::string t = text != nullptr ? text : "";
-    const std::string d = detail != nullptr ? detail : "";
-    aufrufe.push_back({"reportText", t, d, kennung, nummer});
-    schreibe(LogStufe::INFO, d.empty() ? t : t + ": " + d);
+void StreamLogger::reportText(const char* text, int, const char* detail, int) {
+    schreibeBericht(text != nullptr ? text : "", detail != nullptr ? detail : "");
 }
-
-const std::vector<StreamLogger::Aufruf>& StreamLogger::getAufrufe() const { return aufrufe; }
 
 }  // namespace kivo::plugin2::standin

@@ -1,12 +1,13 @@
 #pragma once
 // The stand-in's host logger: writes each enabled message to a stream (stderr
-// in the command-line host), one line per message with its level, and records
-// every call. Report lines are written at info level with both texts; traces
-// at debug level.
+// in the command-line host), one line per message with its level. Report
+// lines are written at info level with both texts; traces at debug level.
+// Each line reaches the stream in one piece, so an unbuffered stream such as
+// std::cerr hands it to the system in one write.
 
 #include <ostream>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "plugin2/iface/logger.h"
 #include "plugin2/standin/host_konfiguration.h"
@@ -15,14 +16,6 @@ namespace kivo::plugin2::standin {
 
 class StreamLogger : public kivo::plugin2::iface::ILogger {
 public:
-    struct Aufruf {
-        std::string operation;
-        std::string text;
-        std::string detail;
-        int kennung;
-        int nummer;
-    };
-
     StreamLogger(std::ostream& ausgabe, LogStufe stufe);
     ~StreamLogger() override;
 
@@ -44,15 +37,16 @@ public:
     void report(const std::string& text, int kennung, const std::string& detail, int nummer) override;
     void reportText(const char* text, int kennung, const char* detail, int nummer) override;
 
-    const std::vector<Aufruf>& getAufrufe() const;
-
 private:
-    void schreibe(LogStufe stufe, const std::string& text);
-    void nachricht(const char* operation, LogStufe stufe, const std::string& text);
+    bool aktiv(LogStufe an) const { return an >= stufe && stufe != LogStufe::AUS; }
+    // Writes "<LEVEL>: " and the pieces as one line when the level is on.
+    void schreibe(LogStufe an, std::string_view text, std::string_view mehr = {}, std::string_view rest = {});
+    // A report line: the text, and ": " with the detail when there is one.
+    void schreibeBericht(std::string_view text, std::string_view detail);
 
     std::ostream& ausgabe;
     LogStufe stufe;
-    std::vector<Aufruf> aufrufe;
+    std::string zeile;  // the line being written, kept for its capacity
 };
 
 }  // namespace kivo::plugin2::standin

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "plugin2/iface/factory.h"
 #include "plugin2/iface/finanzamtsdaten.h"
@@ -74,6 +76,12 @@ TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
         {"finanzamt.bekannt = 9200-9100\n", "test.conf:1: finanzamt.bekannt: kein Bereich"},
         {"finanzamt.91980.name = x\n", "test.conf:1: finanzamt.91980.name: erwartet eine 4-stellige"},
         {"log.stufe = laut\n", "test.conf:1: log.stufe: erwartet debug"},
+        {"steuernummer.11.faktoren.111 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.111: erwartet eine 4-stellige"},
+        {"steuernummer.11.faktoren.1113.693-201 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.1113.693-201: kein Bereich von Bezirken"},
+        {"steuernummer.11.summanden.1113.x = 0,0,0,0,0,0,0,0,0,0,0,0\n",
+         "test.conf:1: steuernummer.11.summanden.1113.x: keine ganze Zahl"},
     };
     for (const Fall& fall : faelle) {
         const std::string text = fehlerVon(fall.text);
@@ -186,6 +194,81 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     EXPECT_EQ(kontext.getStandinTransferHeader().gesetzteEmpfaenger.size(), 1u);
 }
 
+TEST(EinstellungsdateiTest, AFolderIsNoSettingsFile) {
+    try {
+        leseEinstellungsdatei(::testing::TempDir());
+        ADD_FAILURE() << "a folder was read";
+    } catch (const Einstellungsfehler& e) {
+        EXPECT_NE(std::string(e.what()).find(": ist ein Ordner, keine Einstellungsdatei"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(HostKonfigurationTest, AFileLayerReplacesWholeStatesAndListsOnly) {
+    HostKonfiguration k = konfiguration(
+        "steuernummer.11.stellenFinanzamt = 2\n"
+        "steuernummer.11.verfahren = 11er-Verfahren\n"
+        "steuernummer.11.faktoren.1127 = 0,0,0,0,0,7,6,5,8,4,3,2\n"
+        "steuernummer.28.stellenFinanzamt = 2\n"
+        "steuernummer.92.gleich = 28\n"
+        "finanzamt.bekannt = 1100-1199, 2800-2899\n"
+        "laenderkuerzel = DE, AT\n"
+        "finanzamt.1127.name = Amt A\n");
+    k.anwendenSchicht(leseEinstellungstext(
+        "steuernummer.11.verfahren = 2er-Verfahren\n"
+        "steuernummer.92.stellenGruppe1 = 4\n"
+        "finanzamt.bekannt = 2800\n"
+        "laenderkuerzel = FR\n",
+        "nutzer.conf"));
+    // State 11 is the layer's alone: no digits, no office method any more.
+    EXPECT_EQ(k.steuernummerdaten(11).stellenFinanzamt, 0);
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).name, "2er-Verfahren");
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).faktoren, std::vector<int>(12, 0));
+    // State 92 no longer takes 28's data; 28 itself is untouched.
+    EXPECT_EQ(k.steuernummerdaten(92).stellenGruppe1, 4);
+    EXPECT_EQ(k.steuernummerdaten(92).stellenFinanzamt, 0);
+    EXPECT_EQ(k.steuernummerdaten(28).stellenFinanzamt, 2);
+    EXPECT_TRUE(k.istFinanzamtBekannt(2800));
+    EXPECT_FALSE(k.istFinanzamtBekannt(2801));
+    EXPECT_EQ(k.laenderkuerzel, std::set<std::string>{"FR"});
+    EXPECT_EQ(k.finanzaemter.at(1127).texte[1], "Amt A");
+}
+
+TEST(HostKonfigurationTest, TheMethodGoesByDistrictRangeThenOfficeThenState) {
+    const HostKonfiguration k = konfiguration(
+        "steuernummer.11.verfahren = B\n"
+        "steuernummer.11.faktoren = 1,1,1,1,1,1,1,1,1,1,1,1\n"
+        "steuernummer.11.summanden = 3,3,3,3,3,3,3,3,3,3,3,3\n"
+        "steuernummer.11.faktoren.1119.680 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.11.verfahren.1119 = A\n"
+        "steuernummer.11.faktoren.1119 = 4,4,4,4,4,4,4,4,4,4,4,4\n"
+        "steuernummer.11.faktoren.1119.201-639 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.12.gleich = 11\n");
+    struct Fall {
+        int land;
+        int finanzamt;
+        int bezirk;
+        std::string name;
+        int faktor;
+    };
+    const Fall faelle[] = {
+        {11, 1119, 680, "A", 2},  // the range's factors, the office's name
+        {11, 1119, 201, "A", 2},
+        {11, 1119, 639, "A", 2},
+        {11, 1119, 640, "A", 4},
+        {11, 1119, 681, "A", 4},
+        {11, 1119, 200, "A", 4},
+        {11, 1115, 680, "B", 1},
+        {12, 1119, 680, "A", 2},  // a state given "gleich" takes the choice too
+    };
+    for (const Fall& fall : faelle) {
+        const Pruefverfahren v = k.pruefverfahren(fall.land, fall.finanzamt, fall.bezirk);
+        EXPECT_EQ(v.name, fall.name) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.faktoren, std::vector<int>(12, fall.faktor)) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.summanden, std::vector<int>(12, 3)) << fall.finanzamt << "/" << fall.bezirk;
+    }
+}
+
 TEST(EinstellungenTest, WholeDecimalNumbersOnly) {
     Einstellungen einstellungen({{"a", "42"}, {"b", "-7"}, {"c", "4x"}, {"d", ""}, {"e", "99999999999"},
                                  {"f", " 1"}, {"g", "+3"}, {"t", "Text"}});
@@ -239,19 +322,56 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     EXPECT_EQ(iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN), nullptr);
 }
 
-TEST(StreamLoggerTest, WritesEnabledLevelsAndRecordsEveryCall) {
-    std::ostringstream ausgabe;
+// An unbuffered stream buffer that counts the pieces it is handed, as
+// std::cerr hands each piece to the system in a call of its own.
+class StueckZaehler : public std::streambuf {
+public:
+    std::string text;
+    int stuecke = 0;
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        ++stuecke;
+        text.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    int_type overflow(int_type c) override {
+        ++stuecke;
+        if (!traits_type::eq_int_type(c, traits_type::eof())) text.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+};
+
+TEST(StreamLoggerTest, WritesEnabledLevelsEachLineInOnePiece) {
+    StueckZaehler puffer;
+    std::ostream ausgabe(&puffer);
     StreamLogger logger(ausgabe, LogStufe::INFO);
     logger.debug("nicht zu sehen");
     logger.info("i");
     logger.error("e");
     logger.report("Lese DatenTeil...", 99, "", 99);
     logger.reportText("YELDaten", 99, "Nutzdaten mit 0 Feldern:", 99);
+    logger.reportText(nullptr, 99, nullptr, 99);
     logger.traceMethodEnter("f");
     EXPECT_FALSE(logger.isDebugEnabled());
+    EXPECT_TRUE(logger.isInfoEnabled());
     EXPECT_TRUE(logger.isErrorEnabled());
-    EXPECT_EQ(ausgabe.str(), "INFO: i\nERROR: e\nINFO: Lese DatenTeil...\nINFO: YELDaten: Nutzdaten mit 0 Feldern:\n");
-    EXPECT_EQ(logger.getAufrufe().size(), 8u);
+    EXPECT_EQ(puffer.text, "INFO: i\nERROR: e\nINFO: Lese DatenTeil...\nINFO: YELDaten: Nutzdaten mit 0 Feldern:\nINFO: \n");
+    EXPECT_EQ(puffer.stuecke, 5);
+
+    std::ostringstream spuren;
+    StreamLogger debug(spuren, LogStufe::DEBUG);
+    debug.traceMethodEnter("f");
+    debug.traceMethodLeave("f");
+    debug.traceConstructorEnter("K");
+    debug.traceConstructorLeave("K");
+    debug.traceDestructorEnter("K");
+    debug.traceDestructorLeave("K");
+    debug.warn("w");
+    EXPECT_TRUE(debug.isDebugEnabled());
+    EXPECT_EQ(spuren.str(),
+              "DEBUG: Methode >> f\nDEBUG: Methode << f\nDEBUG: Konstruktor >> K\nDEBUG: Konstruktor << K\n"
+              "DEBUG: Destruktor >> K\nDEBUG: Destruktor << K\nWARN: w\n");
 
     std::ostringstream still;
     StreamLogger aus(still, LogStufe::AUS);
@@ -263,7 +383,7 @@ TEST(StreamLoggerTest, WritesEnabledLevelsAndRecordsEveryCall) {
 
 TEST(StandardeinstellungenTest, TheDefaultFileLoads) {
     HostKonfiguration k;
-    k.anwenden(leseEinstellungsdatei("../kivohost/standard.einstellungen"));
+    k.anwenden(leseEinstellungsdatei(KIVO_STANDARD_EINSTELLUNGEN));
     DefinitionProvider provider(k);
     // Every state of the table has its method, and office numbers of the
     // table's state numbers are known.

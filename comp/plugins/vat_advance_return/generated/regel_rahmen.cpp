@@ -69,11 +69,20 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
                                                 kontext.veranlagungszeitraumDatum())) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::GenauEinBereich: {
+            // Both comparisons read the count of the same data. Counting
+            // touches the read status only when it meets an unusable field,
+            // so a count that left the status clear is the second's too;
+            // otherwise the second comparison counts again, as it always did.
             const palvexrules_21_0::BereichsGruppen& gruppen = bereichsgruppen();
-            return gilt(kontext.vergleicheZahl(GROESSER, kontext.feldWertVergleichsliste(kombination, gruppen),
-                                               RationalNumber("1"))) ||
-                   gilt(kontext.vergleicheZahl(
-                       KLEINER, kontext.feldWertVergleichslisteMitMarkierung(kombination, gruppen), RationalNumber("1")));
+            const bool warUnbrauchbar = kontext.getLesestatus().isUnbrauchbarGelesen();
+            const RationalNumber anzahl = kontext.feldWertVergleichsliste(kombination, gruppen);
+            const bool nochmalZaehlen = warUnbrauchbar || kontext.getLesestatus().isUnbrauchbarGelesen();
+            if (gilt(kontext.vergleicheZahl(GROESSER, anzahl, RationalNumber("1")))) {
+                return true;
+            }
+            return gilt(kontext.vergleicheZahl(
+                KLEINER, nochmalZaehlen ? kontext.feldWertVergleichslisteMitMarkierung(kombination, gruppen) : anzahl,
+                RationalNumber("1")));
         }
     }
     throw std::logic_error("Unbekannte Regelform");

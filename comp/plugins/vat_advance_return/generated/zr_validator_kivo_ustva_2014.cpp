@@ -37,7 +37,11 @@ ZRValidator_kivo_ustva_2014::ZRValidator_kivo_ustva_2014(MetaQuelle metaQuelle)
 ZRValidator_kivo_ustva_2014::~ZRValidator_kivo_ustva_2014() = default;
 
 void ZRValidator_kivo_ustva_2014::initialisiere() {
-    if (initialisiert) {
+    if (initialisiert.load(std::memory_order_acquire)) {
+        return;
+    }
+    const std::lock_guard<std::mutex> sperre(initialisierung);
+    if (initialisiert.load(std::memory_order_relaxed)) {
         return;
     }
     Meta_kivo_ustva_2014* metaDaten = metaQuelle();
@@ -45,7 +49,7 @@ void ZRValidator_kivo_ustva_2014::initialisiere() {
     regeln = std::make_unique<R_kivo_ustva_2014>(metaDaten);
     meta = metaDaten;
     metaView = view;
-    initialisiert = true;
+    initialisiert.store(true, std::memory_order_release);
 }
 
 void ZRValidator_kivo_ustva_2014::checkAll(IDaten& daten, const Applikationsbedingungen& applikationsbedingungen,

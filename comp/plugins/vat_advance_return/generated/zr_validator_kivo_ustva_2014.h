@@ -2,7 +2,9 @@
 // The validator of the 2014 return: the one object through which the plug-in
 // frame checks a payload block, fully or for named fields only.
 
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -47,13 +49,15 @@ public:
     // Answers descriptor keys without building the meta data.
     boost::any getVersionsInfo(const std::string& schluessel) override;
 
-    bool isInitialisiert() const { return initialisiert; }
+    bool isInitialisiert() const { return initialisiert.load(std::memory_order_acquire); }
 
 private:
     struct Lauf;
 
-    // Takes the meta data, its view and creates the dispatcher, once. The flag
-    // is set only after all three exist, so a failed set-up is tried again.
+    // Takes the meta data, its view and creates the dispatcher, once, also
+    // when several threads check at the same time: the first builds under
+    // the lock, the others wait for it. The flag is set only after all three
+    // exist, so a failed set-up is tried again.
     void initialisiere();
     // The run, recorded as a test case when the logger's debug level is on.
     void pruefe(const Lauf& lauf);
@@ -73,7 +77,8 @@ private:
     palvexrules_21_0::IMetaDataValidierung* metaView = nullptr;  // owned by the meta data
     std::unique_ptr<R_kivo_ustva_2014> regeln;
     bool flag = false;
-    bool initialisiert = false;
+    std::mutex initialisierung;
+    std::atomic<bool> initialisiert{false};
 };
 
 }  // namespace kivo_ustva_2014

@@ -1,8 +1,10 @@
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 
 #include <new>
+#include <atomic>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <boost/any.hpp>
@@ -109,6 +111,28 @@ TEST(ZRValidatorCheckAll, TwoSectionsAreReportedOnceOnTheDeadlineExtensionTaxNum
     ASSERT_EQ(einBereich.size(), 1u);
     EXPECT_EQ(einBereich[0].regel, kSteuerfall + "/UStVA_Df_oder_Svz");
     EXPECT_EQ(einBereich[0].feld, kDf + "/Steuernummer");
+}
+
+// The rule compares the count of filed sections twice (more than one, fewer
+// than one). A section field with a formal error makes the count unusable,
+// and then neither comparison may report.
+TEST(ZRValidatorCheckAll, ExactlyOneSectionIsFiledUnlessTheCountIsUnusable) {
+    struct Fall {
+        std::string steuerfall;
+        bool gemeldet;
+    };
+    const Fall faelle[] = {
+        {kUnternehmer, true},
+        {ustva(kUStVAPflichtfelder), false},
+        {"<Dauerfristverlaengerung><Jahr>2014</Jahr></Dauerfristverlaengerung>", false},
+        {"<Dauerfristverlaengerung><Jahr>20x4</Jahr></Dauerfristverlaengerung>", false},
+        {ustva(kUStVAPflichtfelder) + "<Dauerfristverlaengerung><Jahr>20x4</Jahr></Dauerfristverlaengerung>", false},
+        {ustva(kUStVAPflichtfelder) + "<Dauerfristverlaengerung><Jahr>2014</Jahr></Dauerfristverlaengerung>", true},
+    };
+    for (const Fall& fall : faelle) {
+        const std::vector<Befund> befunde = pruefeAlles(steuerfall(fall.steuerfall));
+        EXPECT_EQ(testing::befundeMitId(befunde, "110085099").size(), fall.gemeldet ? 1u : 0u) << fall.steuerfall;
+    }
 }
 
 TEST(ZRValidatorCheckAll, BoxesThatBelongTogetherMustBeEnteredTogether) {
@@ -580,6 +604,38 @@ TEST(ZRValidatorLifecycle, AFailedSetUpIsTriedAgainOnTheNextCall) {
     EXPECT_EQ(testing::befunde(zweites).size(), 6u);
     EXPECT_EQ(validator.getMetaDaten(), getMetaInstanz());
     EXPECT_EQ(metaAbrufe, 2);
+}
+
+// A source of the meta data that counts its calls from any thread.
+std::atomic<int> gezaehlteAbrufe{0};
+Meta_kivo_ustva_2014* zaehltAbrufe() {
+    ++gezaehlteAbrufe;
+    return getMetaInstanz();
+}
+
+TEST(ZRValidatorLifecycle, ThreadsCheckingAFreshValidatorAtOnceSetItUpOnce) {
+    gezaehlteAbrufe = 0;
+    ZRValidator_kivo_ustva_2014 validator(zaehltAbrufe);
+    constexpr int anzahlThreads = 8;
+    std::vector<std::size_t> befunde(anzahlThreads);
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            auto daten =
+                testing::leseNutzdaten(testing::anmeldungssteuern("<Steuerfall>" + kUnternehmer + "</Steuerfall>"));
+            AufzeichnenderLogger logger;
+            ErgebnisFacade ergebnis;
+            // All threads reach the first check together.
+            ++bereit;
+            while (bereit < anzahlThreads) std::this_thread::yield();
+            validator.checkAll(*daten, {}, ergebnis, ValidierungsModus(), logger);
+            befunde[t] = testing::befunde(ergebnis).size();
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(gezaehlteAbrufe, 1);
+    EXPECT_EQ(befunde, std::vector<std::size_t>(anzahlThreads, 6u));
 }
 
 TEST(ZRValidatorLifecycle, VersionInformationNeedsNoMetaDataButTheMetaDataQueryBuildsIt) {

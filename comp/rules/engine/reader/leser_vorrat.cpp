@@ -7,6 +7,8 @@
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
+#include "util/xml/xml_plattform.h"
+
 namespace palvexrules_21_0 {
 
 namespace {
@@ -32,13 +34,13 @@ LeserVorrat& LeserVorrat::desThreads() {
 }
 
 LeserVorrat::LeserVorrat() {
-    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+    kivo::util::xml::initialisierePlattform("de_DE.ISO-8859-15");
 }
 
 LeserVorrat::~LeserVorrat() {
     parser.reset();
     iso885915.reset();
-    xercesc::XMLPlatformUtils::Terminate();
+    kivo::util::xml::beendePlattform();
 }
 
 xercesc::XMLTranscoder& LeserVorrat::transcoder() {

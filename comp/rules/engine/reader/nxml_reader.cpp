@@ -20,6 +20,7 @@
 #include "rules/engine/reader/nxml_nutzdaten_handler.h"
 #include "rules/engine/reader/steuerungs_information.h"
 #include "rules/engine/run/feld_pfad_text.h"
+#include "util/xml/xml_plattform.h"
 
 namespace palvexrules_21_0 {
 
@@ -56,11 +57,11 @@ private:
 }  // namespace
 
 NXMLReader::NXMLReader() {
-    xercesc::XMLPlatformUtils::Initialize("de_DE.ISO-8859-15");
+    kivo::util::xml::initialisierePlattform("de_DE.ISO-8859-15");
 }
 
 NXMLReader::~NXMLReader() {
-    xercesc::XMLPlatformUtils::Terminate();
+    kivo::util::xml::beendePlattform();
 }
 
 void NXMLReader::read(const std::string& nutzdaten, NXMLReaderKontext& kontext,

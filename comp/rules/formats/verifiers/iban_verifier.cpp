@@ -111,8 +111,7 @@ const IBANVerifier* IBANVerifier::getInstance() {
     return &instanz;
 }
 
-int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
-    iban = wert;
+int IBANVerifier::pruefe(const std::string& iban, const IDefdatenSteuernummer*) const {
     xp::smatch& treffer = wiederverwendeterTreffer();
     if (!xp::regex_match(iban, treffer, allgemeinesMuster())) {
         return Ids::IBAN_FORMAT_UNGUELTIG;
@@ -126,13 +125,13 @@ int IBANVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) 
     if (!passtGanz(iban, landesMuster(*land.first))) {
         return Ids::IBAN_LANDESFORMAT_UNGUELTIG;
     }
-    return pruefziffernTest();
+    return pruefziffernTest(iban);
 }
 
 // ISO 7064 MOD 97-10: the first four characters moved to the end, letters
 // as two-digit numbers; the number must leave the remainder 1. Taken in
 // chunks of seven digits, the running remainder stays within 32 bits.
-int IBANVerifier::pruefziffernTest() const {
+int IBANVerifier::pruefziffernTest(const std::string& iban) {
     const std::string umgestellt = iban.substr(4) + iban.substr(0, 4);
     std::string ziffern;
     for (char zeichen : umgestellt) {

@@ -16,11 +16,9 @@ public:
     int pruefe(const std::string& wert, const IDefdatenSteuernummer* defdaten) const override;
 
 private:
-    int pruefziffernTest() const;
-
-    // The value under check; meaningless between calls, so checks of the one
-    // instance must never overlap.
-    mutable std::string iban;
+    // The instance is shared by every thread, so the value under check is
+    // passed along and never kept.
+    static int pruefziffernTest(const std::string& iban);
 };
 
 }  // namespace palvexrules_21_0

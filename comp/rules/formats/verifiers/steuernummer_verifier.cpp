@@ -1,6 +1,7 @@
 #include "rules/formats/verifiers/steuernummer_verifier.h"
 
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/lexical_cast.hpp>
@@ -85,19 +86,61 @@ std::string stellen(int anzahl) {
     return "([0-9]{" + std::to_string(anzahl) + "})";
 }
 
+// The compiled pattern of the text. Compiling costs about a hundred times a
+// match, and a check asks for the same few patterns again and again, so each
+// thread keeps the patterns it compiled, keyed by their text: data that the
+// host changes between requests bring other texts and so other entries.
+// Being per thread, the cache is shared by no two checks at once. Past
+// `kMusterGrenze` patterns it starts afresh, so changing data cannot make it
+// grow without bound. A malformed text throws xp::regex_error each time.
+const xp::sregex& kompiliertesMuster(const std::string& text) {
+    constexpr std::size_t kMusterGrenze = 256;
+    thread_local std::unordered_map<std::string, xp::sregex> kompiliert;
+    const auto gefunden = kompiliert.find(text);
+    if (gefunden != kompiliert.end()) {
+        return gefunden->second;
+    }
+    xp::sregex muster = xp::sregex::compile(text);
+    if (kompiliert.size() >= kMusterGrenze) {
+        kompiliert.clear();
+    }
+    return kompiliert.emplace(text, std::move(muster)).first->second;
+}
+
+const xp::sregex& negativMuster(const std::string& text) {
+    try {
+        return kompiliertesMuster(text);
+    } catch (const xp::regex_error&) {
+        throw std::runtime_error("Das Negativmuster \"" + text + "\" hat eine ung\xFCltige Syntax.");
+    }
+}
+
+// The pattern of a state's display form: the digits of the prefix, the
+// office's digits, the two groups and the check digit with the separators
+// between them, then "@" and the state number.
+const xp::sregex& oberflaechenMuster(const IFormatierung& formatierung) {
+    return kompiliertesMuster("[0-9]{" + std::to_string(formatierung.getPraefix().size()) + "}" +
+                              stellen(formatierung.getStellenFinanzamt()) +
+                              alsLiteral(formatierung.getTrennerNachFinanzamt()) +
+                              stellen(formatierung.getStellenGruppe1()) +
+                              alsLiteral(formatierung.getTrennerNachGruppe1()) +
+                              stellen(formatierung.getStellenGruppe2()) +
+                              alsLiteral(formatierung.getTrennerNachGruppe2()) + "([0-9]{1})@([0-9]{2})");
+}
+
 bool pruefeVerfahren(const IPruefziffernverfahrenDefinition& verfahren, const std::string& wert) {
-    const std::string name = verfahren.getName();
-    const std::vector<int> faktoren = verfahren.getFaktoren();
+    const std::string& name = verfahren.getName();
+    const std::vector<int>& faktoren = verfahren.getFaktoren();
     if (faktoren.size() != 12) {
         throw std::runtime_error(
             "Der Array mit den im Pr\xFC" "fziffernverfahren notwendigen Faktoren hat nicht die "
             "erwartete L\xE4nge 12.");
     }
-    const std::vector<int> summanden = verfahren.getSummanden();
+    const std::vector<int>& summanden = verfahren.getSummanden();
     const int pruefziffer = wert[12] - '0';
-    std::vector<int> ziffern;
+    std::vector<int> ziffern(12);
     for (std::size_t i = 0; i < 12; ++i) {
-        ziffern.push_back(wert[i] - '0');
+        ziffern[i] = wert[i] - '0';
     }
     if (name == "11er-Verfahren") {
         return pruefe11er(ziffern, pruefziffer, faktoren);
@@ -171,14 +214,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert,
     }
 
     for (const auto& eintrag : defdaten->getUngueltigeMuster(landNummer)) {
-        xp::sregex negativ;
-        try {
-            negativ = xp::sregex::compile(eintrag.first);
-        } catch (const xp::regex_error&) {
-            throw std::runtime_error("Das Negativmuster \"" + eintrag.first +
-                                     "\" hat eine ung\xFCltige Syntax.");
-        }
-        if (passtGanz(wert, negativ)) {
+        if (passtGanz(wert, negativMuster(eintrag.first))) {
             return Ids::STEUERNUMMER_NEGATIVMUSTER;
         }
     }
@@ -189,23 +225,6 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert,
         return Ids::STEUERNUMMER_PRUEFZIFFER_FALSCH;
     }
     return Ids::GUELTIG;
-}
-
-const xp::sregex& SteuernummerVerifier::oberflaechenMuster(
-    const IFormatierung& formatierung) const {
-    const std::string text = "[0-9]{" + std::to_string(formatierung.getPraefix().size()) + "}" +
-                             stellen(formatierung.getStellenFinanzamt()) +
-                             alsLiteral(formatierung.getTrennerNachFinanzamt()) +
-                             stellen(formatierung.getStellenGruppe1()) +
-                             alsLiteral(formatierung.getTrennerNachGruppe1()) +
-                             stellen(formatierung.getStellenGruppe2()) +
-                             alsLiteral(formatierung.getTrennerNachGruppe2()) +
-                             "([0-9]{1})@([0-9]{2})";
-    const auto gefunden = musterCache.find(text);
-    if (gefunden != musterCache.end()) {
-        return gefunden->second;
-    }
-    return musterCache.emplace(text, xp::sregex::compile(text)).first->second;
 }
 
 std::pair<std::string, std::string> SteuernummerVerifier::convertToIntern(

@@ -3,7 +3,6 @@
 // 13-digit stored form, checked against the definition data of its federal
 // state, and its conversion to and from the state's display form.
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -12,8 +11,6 @@
 #include "rules/formats/iface/feldtyp_vordefiniert.h"
 
 namespace palvexrules_21_0 {
-
-class IFormatierung;
 
 class SteuernummerVerifier : public IFeldtypVordefiniert {
 public:
@@ -36,12 +33,6 @@ public:
     // district and check-digit queries receive (-1 without such groups).
     int pruefeSteuernummer(const std::string& wert, const IDefdatenSteuernummer* defdaten,
                            const boost::xpressive::sregex& muster, bool finanzamtAkzeptiert) const;
-
-private:
-    const boost::xpressive::sregex& oberflaechenMuster(const IFormatierung& formatierung) const;
-
-    // Compiled display patterns by their text; one per distinct state layout.
-    mutable std::map<std::string, boost::xpressive::sregex> musterCache;
 };
 
 }  // namespace palvexrules_21_0

@@ -77,6 +77,26 @@ TEST_F(SteuernummerVerifierTest, ExcludedNumberIsInvalidWhateverItsCheckDigit) {
     EXPECT_EQ(pruefe("2893081508153"), 0);
 }
 
+// The verifier keeps compiled patterns between checks, while the host may
+// change its data between requests: a check must follow the text it is given
+// now, also when the host rewrites the same record in place.
+TEST_F(SteuernummerVerifierTest, ExcludedPatternsFollowTheDataOfEachCheck) {
+    auto& muster = defdaten.ungueltigeMuster[28];
+    muster = {{"28930815.*", ""}};
+    EXPECT_EQ(pruefe("2893081508153"), 1004);
+    muster[0].first = "28930915.*";
+    EXPECT_EQ(pruefe("2893081508153"), 0);
+    EXPECT_EQ(pruefe("2893091508151"), 1004);
+    muster[0].first = "28930815.*";
+    EXPECT_EQ(pruefe("2893081508153"), 1004);
+
+    // A pattern that does not compile fails every check that reaches it.
+    muster[0].first = "[0-9";
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        EXPECT_THROW(pruefe("2893081508153"), std::runtime_error) << versuch;
+    }
+}
+
 TEST_F(SteuernummerVerifierTest, QueriesTheDefinitionDataWithOfficeStateAndDistrict) {
     EXPECT_EQ(pruefe("2893081508153"), 0);
     EXPECT_EQ(defdaten.abgefragteFinanzaemter, std::vector<int>{2893});

@@ -16,6 +16,10 @@ const UStIdNrVerifier* UStIdNrVerifier::getInstance() {
 
 namespace {
 
+std::size_t tabellenPlatz(char erster, char zweiter) {
+    return static_cast<std::size_t>(erster - 'A') * 26 + static_cast<std::size_t>(zweiter - 'A');
+}
+
 bool istGrossbuchstabe(char zeichen) { return zeichen >= 'A' && zeichen <= 'Z'; }
 
 bool istBuchstabeOderZiffer(char zeichen) {
@@ -32,23 +36,30 @@ bool hatUstIdNrFormat(const std::string& wert) {
 
 }  // namespace
 
+UStIdNrVerifier::UStIdNrVerifier() {
+    UstIdNrValidatorRegistry& registry = getUstIdNrValidatoren();
+    for (const std::string& laenderkuerzel : UstIdNrValidatorRegistry::getLaenderkuerzel()) {
+        validatoren[tabellenPlatz(laenderkuerzel[0], laenderkuerzel[1])] = registry.getValidator(laenderkuerzel);
+    }
+}
+
 int UStIdNrVerifier::pruefe(const std::string& wert, const IDefdatenSteuernummer*) const {
     if (!hatUstIdNrFormat(wert)) {
         return Ids::USTIDNR_FORMAT_UNGUELTIG;
     }
-    const std::string laenderkuerzel = wert.substr(0, 2);
-    const std::string rest = wert.substr(2);
-    if (laenderkuerzel == "DE") {
-        if (rest.size() != 9) {
+    const std::size_t restLaenge = wert.size() - 2;
+    if (wert[0] == 'D' && wert[1] == 'E') {
+        if (restLaenge != 9) {
             return Ids::USTIDNR_LAENGE_DEUTSCHLAND;
         }
-    } else if (rest.size() < 5) {
+    } else if (restLaenge < 5) {
         return Ids::USTIDNR_ZU_KURZ;
-    } else if (rest.size() > 12) {
+    } else if (restLaenge > 12) {
         return Ids::USTIDNR_ZU_LANG;
     }
-    const IUstIdNrValidator* validator = getUstIdNrValidatoren().getValidator(laenderkuerzel);
-    if (validator == nullptr || !validator->pruefe(rest)) {
+    // The format check has made both letters capitals.
+    const IUstIdNrValidator* validator = validatoren[tabellenPlatz(wert[0], wert[1])];
+    if (validator == nullptr || !validator->pruefe(wert.substr(2))) {
         return Ids::USTIDNR_UNGUELTIG;
     }
     return Ids::GUELTIG;

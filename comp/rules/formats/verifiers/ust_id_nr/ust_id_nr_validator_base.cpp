@@ -8,10 +8,6 @@
 
 namespace palvexrules_21_0 {
 
-int UstIdNrValidatorBase::zifferWert(char zeichen, int standard) {
-    return istZiffer(zeichen) ? zeichen - '0' : standard;
-}
-
 std::vector<int> UstIdNrValidatorBase::ziffern(const std::string& text) {
     std::vector<int> werte;
     werte.reserve(text.size());
@@ -110,14 +106,6 @@ int UstIdNrValidatorBase::zahl(const std::string& text) {
 
 std::int64_t UstIdNrValidatorBase::zahl64(const std::string& text) {
     return zahlOderAusnahme<std::int64_t>(text);
-}
-
-bool UstIdNrValidatorBase::istZiffer(char zeichen) {
-    return zeichen >= '0' && zeichen <= '9';
-}
-
-bool UstIdNrValidatorBase::istGrossbuchstabe(char zeichen) {
-    return zeichen >= 'A' && zeichen <= 'Z';
 }
 
 bool UstIdNrValidatorBase::istBuchstabe(char zeichen) {

@@ -17,7 +17,7 @@ namespace palvexrules_21_0 {
 class UstIdNrValidatorBase {
 public:
     // The value of a decimal digit, else the default.
-    static int zifferWert(char zeichen, int standard = -1);
+    static int zifferWert(char zeichen, int standard = -1) { return istZiffer(zeichen) ? zeichen - '0' : standard; }
 
     // One entry per character: the digit's value, -1 for any other character.
     static std::vector<int> ziffern(const std::string& text);
@@ -50,8 +50,8 @@ protected:
     static bool leseZahl(const std::string& text, int& wert);
     static std::int64_t zahl64(const std::string& text);
 
-    static bool istZiffer(char zeichen);
-    static bool istGrossbuchstabe(char zeichen);
+    static bool istZiffer(char zeichen) { return zeichen >= '0' && zeichen <= '9'; }
+    static bool istGrossbuchstabe(char zeichen) { return zeichen >= 'A' && zeichen <= 'Z'; }
     static bool istBuchstabe(char zeichen);
     static bool nurZiffern(const std::string& text);
 

@@ -77,6 +77,24 @@ const LandValidator landValidatoren[] = {
     {"HR", &erzeuge<KroatienValidator>},
 };
 
+static_assert(sizeof(landValidatoren) / sizeof(landValidatoren[0]) == UstIdNrValidatorRegistry::ANZAHL_LAENDER,
+              "one slot per country validator");
+
+// The code's row in the table, or -1 for a code without a validator. Every
+// code of the table has two letters.
+int zeileVon(const std::string& laenderkuerzel) {
+    if (laenderkuerzel.size() != 2) {
+        return -1;
+    }
+    for (std::size_t zeile = 0; zeile < UstIdNrValidatorRegistry::ANZAHL_LAENDER; ++zeile) {
+        const char* kuerzel = landValidatoren[zeile].laenderkuerzel;
+        if (laenderkuerzel[0] == kuerzel[0] && laenderkuerzel[1] == kuerzel[1]) {
+            return static_cast<int>(zeile);
+        }
+    }
+    return -1;
+}
+
 }  // namespace
 
 UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() {
@@ -86,27 +104,44 @@ UstIdNrValidatorRegistry::~UstIdNrValidatorRegistry() {
 }
 
 const IUstIdNrValidator* UstIdNrValidatorRegistry::getValidator(std::string laenderkuerzel) {
-    const auto gefunden = validatoren.lower_bound(laenderkuerzel);
-    if (gefunden != validatoren.end() && gefunden->first == laenderkuerzel) {
-        return gefunden->second;
+    const int zeile = zeileVon(laenderkuerzel);
+    if (zeile >= 0) {
+        const IUstIdNrValidator* bekannt =
+            veroeffentlicht[static_cast<std::size_t>(zeile)].load(std::memory_order_acquire);
+        if (bekannt != nullptr) {
+            return bekannt;
+        }
     }
-    std::unique_ptr<IUstIdNrValidator> neu(createValidator(laenderkuerzel));
-    if (!neu) {
-        return nullptr;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    const IUstIdNrValidator* validator = gespeicherterValidator(laenderkuerzel);
+    if (validator == nullptr) {
+        std::unique_ptr<IUstIdNrValidator> neu(createValidator(laenderkuerzel));
+        if (!neu) {
+            return nullptr;
+        }
+        speichere(laenderkuerzel, neu.get());
+        validator = neu.release();
     }
-    if (!addValidator(laenderkuerzel, neu.get())) {
-        return findValidator(laenderkuerzel);
+    if (zeile >= 0) {
+        veroeffentlicht[static_cast<std::size_t>(zeile)].store(validator, std::memory_order_release);
     }
-    return neu.release();
+    return validator;
 }
 
 IUstIdNrValidator* UstIdNrValidatorRegistry::createValidator(std::string laenderkuerzel) {
-    for (const LandValidator& land : landValidatoren) {
-        if (laenderkuerzel == land.laenderkuerzel) {
-            return land.erzeugen();
+    const int zeile = zeileVon(laenderkuerzel);
+    return zeile < 0 ? nullptr : landValidatoren[zeile].erzeugen();
+}
+
+const std::vector<std::string>& UstIdNrValidatorRegistry::getLaenderkuerzel() {
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> alle;
+        for (const LandValidator& land : landValidatoren) {
+            alle.emplace_back(land.laenderkuerzel);
         }
-    }
-    return nullptr;
+        return alle;
+    }();
+    return codes;
 }
 
 bool UstIdNrValidatorRegistry::addValidator(const std::string& laenderkuerzel,
@@ -114,13 +149,24 @@ bool UstIdNrValidatorRegistry::addValidator(const std::string& laenderkuerzel,
     if (validator == nullptr) {
         return false;
     }
-    return validatoren.emplace(laenderkuerzel, validator).second;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    return speichere(laenderkuerzel, validator);
 }
 
 const IUstIdNrValidator* UstIdNrValidatorRegistry::findValidator(
     const std::string& laenderkuerzel) const {
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    return gespeicherterValidator(laenderkuerzel);
+}
+
+const IUstIdNrValidator* UstIdNrValidatorRegistry::gespeicherterValidator(
+    const std::string& laenderkuerzel) const {
     const auto gefunden = validatoren.find(laenderkuerzel);
     return gefunden == validatoren.end() ? nullptr : gefunden->second;
+}
+
+bool UstIdNrValidatorRegistry::speichere(const std::string& laenderkuerzel, IUstIdNrValidator* validator) {
+    return validatoren.emplace(laenderkuerzel, validator).second;
 }
 
 UstIdNrValidatorRegistry& getUstIdNrValidatoren() {
