@@ -353,6 +353,26 @@ TEST(KivohostProgramm, BerlinChoosesItsMethodByOfficeAndDistrict) {
     }
 }
 
+TEST(KivohostProgramm, AnInstalledTreeWorksWhereverItIsMoved) {
+    const TempOrdner ordner;
+    const Programmlauf installation(ordner, KIVOHOST_CMAKE,
+                                    {"--install", KIVOHOST_BAUORDNER, "--prefix", ordner.pfad("erst")});
+    ASSERT_EQ(installation.status, 0) << installation.aus << installation.fehler;
+    for (const char* teil : {"bin/kivohost", "lib/libustva_2014.so", "share/kivo/standard.einstellungen"}) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(ordner.pfad("erst/") + teil)) << teil;
+    }
+    std::filesystem::rename(ordner.pfad("erst"), ordner.pfad("dann"));
+    const std::string programm = ordner.pfad("dann/bin/kivohost");
+
+    const Programmlauf pruefung(ordner, programm, {"check", KIVOHOST_PROBE});
+    EXPECT_EQ(pruefung.status, 0) << pruefung.fehler;
+    EXPECT_EQ(pruefung.fehler, std::string(KIVOHOST_PROBE) + ": geprueft, keine Fehler\nCode: 0\n");
+    EXPECT_EQ(pruefung.aus, kivohost(ordner, {"check", KIVOHOST_PROBE}).aus);
+    const Programmlauf version(ordner, programm, {"--version"});
+    EXPECT_NE(version.aus.find("Modul: " + ordner.pfad("dann/lib/libustva_2014.so") + "\n"), std::string::npos)
+        << version.aus;
+}
+
 TEST(KivohostProgramm, EveryExampleOfTheHelpRuns) {
     const TempOrdner ordner;
     const std::string hilfe = kivohost(ordner, {"--help"}).aus;
