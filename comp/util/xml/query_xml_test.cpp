@@ -175,6 +175,31 @@ TEST(QueryXmlTest, EachParseAnswersAsTheFirstWhateverEndedTheOneBefore) {
     }
 }
 
+// Content that no query reaches into is only counted, never matched; what
+// follows it keeps its positions, depth limit and matches.
+TEST(QueryXmlTest, ContentNoQueryReachesLeavesPositionsAndMatchesAlone) {
+    const std::string xml = "<r><a><b>1</b><x><b>no</b><y z='w'/></x></a><a k='v'><b>2</b></a><c d='e'/>"
+                            "<a><b>3</b></a></r>";
+    struct Case {
+        std::string path;
+        Texts spans;
+    };
+    const Case cases[] = {
+        {"r/a[2]/b", {"2"}},
+        {"r/a/b", {"1", "2", "3"}},
+        {"r/a[3]/b", {"3"}},
+        {"r/c/@d", {"e"}},
+        {"r/a/@k", {"v"}},
+        {"r/a[1]/x/y/@z", {"w"}},
+        {"//b", {"1", "no", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        const XmlQueryResult result = query(xml, XPathQuery::rootWith(XPathQuery(c.path, UNLIMITED)));
+        EXPECT_FALSE(result.hasError()) << c.path << ": " << result.getFehlertext();
+        EXPECT_EQ(c.spans, spansOf(result, 0)) << c.path;
+    }
+}
+
 // A replacement that reads XML itself while the thread's reader is busy.
 class ReadingReplacement : public ITransformationFunction {
 public:

@@ -415,7 +415,7 @@ TEST_F(DruckvorlageDokument, PrintsOrTestsEveryVariableTheFixationSetsForIt) {
         "export.absender.3.name", "export.steuerfall.istTestfall", "export.meta.datenuebermittlung.datum",
         "export.meta.datenuebermittlung.zeit", "export.meta.finanzamtname", "export.druckmodus.hinweis",
         "export.hashcode", "export.steuernamen", "export.meta.fusstext", "export.meta.programmversion",
-        "export.meta.copyright", "export.meta.veranlagungszeitraum", "vordruck.name",
+        "export.meta.copyright",
         "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz10",
         "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22", "feldtext", "block.text",
         "k_nichtFA_hinweis",
