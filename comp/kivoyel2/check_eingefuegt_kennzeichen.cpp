@@ -45,6 +45,26 @@ std::shared_ptr<CheckEingefuegtKennzeichen> CheckEingefuegtKennzeichen::create(
     return std::make_shared<CheckEingefuegtKennzeichen>(logger, meta);
 }
 
+CheckEingefuegtKennzeichen::Befund CheckEingefuegtKennzeichen::befundFuer(const std::string& name) {
+    const auto bekannt = befunde_.find(name);
+    if (bekannt != befunde_.end()) {
+        return bekannt->second;
+    }
+    Befund befund = Befund::ERLAUBT;
+    const palvexrules_21_0::IMetaFeld* feld = metaFeld(*meta_, name);
+    if (feld == nullptr) {
+        befund = Befund::UNBEKANNT;
+    } else {
+        const std::string& kennzeichen = boost::any_cast<const std::string&>(
+            feld->getWert(palvexrules_21_0::feld_schluessel::KEY_EingefuegtKennzeichen));
+        if (kennzeichen == "J" || kennzeichen == "P") {
+            befund = Befund::EINGEFUEGT;
+        }
+    }
+    befunde_.emplace(name, befund);
+    return befund;
+}
+
 int CheckEingefuegtKennzeichen::process(plugin2::iface::ITransferHeader*, YELDaten& block,
                                         plugin2::iface::IDefinitionProvider*, YelErgebnis&) {
     std::unique_ptr<palvexrules_21_0::IDatenIterator> it(block.createIterator());
@@ -52,19 +72,15 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ITransferHeader*, YELDat
     for (; it->isGueltig(); it->weiter()) {
         const std::string name = it->getIdentifier().getName();
         try {
-            const palvexrules_21_0::IMetaFeld* feld = metaFeld(*meta_, name);
-            if (feld == nullptr) {
+            const Befund befund = befundFuer(name);
+            if (befund == Befund::UNBEKANNT) {
                 if (fehlerAktiv(logger_)) {
                     logger_->error("FEHLER: Unbekanntes Feld \"" + name +
                                    "\" - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "
                                    "korrekt aufgebaut.");
                 }
                 markiert = true;
-                continue;
-            }
-            const std::string& kennzeichen = boost::any_cast<const std::string&>(
-                feld->getWert(palvexrules_21_0::feld_schluessel::KEY_EingefuegtKennzeichen));
-            if (kennzeichen == "J" || kennzeichen == "P") {
+            } else if (befund == Befund::EINGEFUEGT) {
                 if (fehlerAktiv(logger_)) {
                     logger_->error("FEHLER: Nutzdaten enthalten das Feld \"" + name +
                                    "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");

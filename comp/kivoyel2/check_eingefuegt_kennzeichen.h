@@ -3,6 +3,8 @@
 // as inserted by the processing ("J" or "P").
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "kivoyel2/processing_step.h"
 
@@ -24,8 +26,14 @@ public:
                 plugin2::iface::IDefinitionProvider* definitionen, YelErgebnis& ergebnis) override;
 
 private:
+    enum class Befund { ERLAUBT, UNBEKANNT, EINGEFUEGT };
+    // The meta model's answer for a field name, asked once per name: the
+    // blocks of one request mostly hold the same fields.
+    Befund befundFuer(const std::string& name);
+
     plugin2::iface::ILogger* logger_;
     const palvexrules_21_0::IMetaDatenartVZApp* meta_;
+    std::unordered_map<std::string, Befund> befunde_;
 };
 
 }  // namespace kivo::yel2

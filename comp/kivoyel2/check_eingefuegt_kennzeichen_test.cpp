@@ -67,6 +67,23 @@ TEST_F(CheckEingefuegtKennzeichenTest, NamesEveryUnknownAndEveryMarkedField) {
     EXPECT_EQ(CheckEingefuegtKennzeichen(nullptr, &meta).process(nullptr, block, nullptr, ergebnis), 610301106);
 }
 
+// One step checks every block of a request: each block names its own fields,
+// whatever the blocks before it held.
+TEST_F(CheckEingefuegtKennzeichenTest, EachBlockOfARequestNamesItsOwnFields) {
+    CheckEingefuegtKennzeichen schritt(&logger, &meta);
+    for (const char* name : {"/A/KzJ", "/A/Unbekannt"}) {
+        mitFeld(name);
+    }
+    EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
+    EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
+    YELDaten sauber("pfad2");
+    const YELIdentifier id("/A/Kz81", {1, 1});
+    sauber.setWert(&id, "1");
+    EXPECT_EQ(schritt.process(nullptr, sauber, nullptr, ergebnis), 0);
+    EXPECT_EQ(logger.texte("error"), (std::vector<std::string>{markiert("/A/KzJ"), unbekannt("/A/Unbekannt"),
+                                                                markiert("/A/KzJ"), unbekannt("/A/Unbekannt")}));
+}
+
 TEST_F(CheckEingefuegtKennzeichenTest, AFailingMetaReadEndsTheStepWithAnInternalError) {
     meta.werfenBei["/A/Kz83"] = "kaputt";
     meta.feld("/A/Kz84", "").werfen = "Schluessel fehlt";

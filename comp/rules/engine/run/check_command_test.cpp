@@ -337,9 +337,10 @@ TEST_F(CheckCommandTest, PartialRunChecksValuesOfRelevantFieldsOnly) {
     ASSERT_EQ(dispatcher.letzteMuster.count("F"), 1u);
     EXPECT_EQ(dispatcher.letzteMuster.at("F").getIndices(), (std::vector<int>{1, 0}));
     EXPECT_EQ(gelesen, "f");
-    EXPECT_NE(std::find(logger.texte("info").begin(), logger.texte("info").end(),
+    const std::vector<std::string> info = logger.texte("info");
+    EXPECT_NE(std::find(info.begin(), info.end(),
                         "Ende der formalen \xDC" "berpr\xFC" "fung f\xFCr relevante Felder - 0 Fehler gefunden."),
-              logger.texte("info").end());
+              info.end());
 }
 
 TEST_F(CheckCommandTest, PartialRunReadsNonRelevantFieldsAsUnusable) {

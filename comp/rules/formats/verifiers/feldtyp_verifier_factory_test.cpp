@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "rules/formats/verifiers/bic_verifier.h"
 #include "rules/formats/verifiers/bundesfinanzamtsnummer_verifier.h"
@@ -14,6 +19,7 @@
 #include "rules/formats/verifiers/id_nr_verifier.h"
 #include "rules/formats/verifiers/laenderkuerzel_verifier.h"
 #include "rules/formats/verifiers/steuernummer_verifier.h"
+#include "rules/formats/verifiers/testing/defdaten_steuernummer_fake.h"
 #include "rules/formats/verifiers/ust_id_nr_verifier.h"
 
 namespace palvexrules_21_0 {
@@ -69,6 +75,60 @@ TEST(FeldtypVerifierFactoryTest, OtherVerifiersDoNotConvert) {
             EXPECT_EQ(verifier->convertToOberflaeche(wert, nullptr), unveraendert) << name;
         }
     }
+}
+
+// Every answer of the shared verifiers to a table of values, with one
+// thread's tax-number definition data.
+std::vector<std::string> antworten(const verifier_fakes::DefdatenSteuernummerFake& defdaten) {
+    const std::pair<const char*, const char*> pruefungen[] = {
+        {"IBAN", "DE89370400440532013000"},  {"IBAN", "DE88370400440532013000"},
+        {"IBAN", "GB29NWBK60161331926819"},  {"IBAN", "PL611090101400000712198128740"},
+        {"UStIdNr", "ATU12345675"},          {"UStIdNr", "DE123456789"},
+        {"UStIdNr", "EL123456783"},          {"UStIdNr", "FR12345678901"},
+        {"UStIdNr", "HU12345676"},           {"BIC", "DEUTDEFF500"},
+        {"Steuernummer", "2893081508153"},   {"Steuernummer", "2893081508154"},
+        {"Steuernummer", "2893000008153"},   {"EMail", "a@b.de"},
+    };
+    const FeldtypVerifierFactory& factory = FeldtypVerifierFactory::instance();
+    std::vector<std::string> ergebnis;
+    for (const auto& [typ, wert] : pruefungen) {
+        ergebnis.push_back(std::to_string(factory.createFeldtypVerifier(typ)->pruefe(wert, &defdaten)));
+    }
+    const IFeldtypVordefiniert* steuernummer = factory.createFeldtypVerifier("Steuernummer");
+    const auto anzeige = steuernummer->convertToOberflaeche("2893081508153", &defdaten);
+    ergebnis.push_back(anzeige.first + "|" + anzeige.second);
+    const auto gespeichert = steuernummer->convertToIntern(anzeige.first, &defdaten);
+    ergebnis.push_back(gespeichert.first + "|" + gespeichert.second);
+    return ergebnis;
+}
+
+// The verifiers are one instance each for the whole process: threads that
+// check at the same time, each with data of its own, get what one thread gets.
+TEST(FeldtypVerifierFactoryTest, SharedVerifiersAnswerEachThreadAsOneThreadDoes) {
+    constexpr int anzahlThreads = 8;
+    const char* const trenner[] = {"/", "-", " ", "."};
+    std::vector<verifier_fakes::DefdatenSteuernummerFake> defdaten(anzahlThreads);
+    std::vector<std::vector<std::string>> erwartet;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        defdaten[t].verfahren.faktoren = {0, 0, 0, 0, 0, 7, 6, 5, 4, 3, 2, 1};
+        defdaten[t].formatierung.trennerNachFinanzamt = trenner[t % 4];
+        defdaten[t].formatierung.stellenFinanzamt = t % 2 == 0 ? 2 : 3;
+        erwartet.push_back(antworten(defdaten[t]));
+    }
+    std::vector<int> abweichungen(anzahlThreads, 0);
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ++bereit;
+            while (bereit < anzahlThreads) std::this_thread::yield();
+            for (int i = 0; i < 300; ++i) {
+                if (antworten(defdaten[t]) != erwartet[t]) ++abweichungen[t];
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(abweichungen, std::vector<int>(anzahlThreads, 0));
 }
 
 }  // namespace

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <atomic>
+#include <iterator>
 #include <memory>
+#include <thread>
+#include <vector>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,28 @@ TEST(UstIdNrValidatorRegistryTest, EachCountryIsCreatedOnceAndKept) {
 TEST(UstIdNrValidatorRegistryTest, ListsEveryCodeItCreates) {
     EXPECT_EQ(UstIdNrValidatorRegistry::getLaenderkuerzel(),
               std::vector<std::string>(std::begin(alleLaender), std::end(alleLaender)));
+}
+
+// Threads that ask a fresh registry at the same time share one validator per code.
+TEST(UstIdNrValidatorRegistryTest, ThreadsAskingAtOnceGetTheOneValidatorOfEachCode) {
+    UstIdNrValidatorRegistry registry;
+    constexpr int anzahlThreads = 8;
+    std::vector<std::vector<const IUstIdNrValidator*>> gesehen(anzahlThreads);
+    std::atomic<int> bereit{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ++bereit;
+            while (bereit < anzahlThreads) std::this_thread::yield();
+            for (const char* land : alleLaender) gesehen[t].push_back(registry.getValidator(land));
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t i = 0; i < std::size(alleLaender); ++i) {
+        ASSERT_NE(gesehen[0][i], nullptr) << alleLaender[i];
+        EXPECT_EQ(gesehen[0][i], registry.findValidator(alleLaender[i])) << alleLaender[i];
+        for (int t = 1; t < anzahlThreads; ++t) EXPECT_EQ(gesehen[t][i], gesehen[0][i]) << alleLaender[i];
+    }
 }
 
 TEST(UstIdNrValidatorRegistryTest, UnknownCodeStoresNothing) {
