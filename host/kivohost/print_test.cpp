@@ -30,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const BEISPIEL = "../../samples/ustva_2014_januar.xml";
+const char* const BEISPIEL = KIVOHOST_PROBE;
 // The hint without blanks (the diagonal text comes out in pieces).
 const std::string HINWEIS = "Ausdruck-nichtf\xFCrdasFinanzamt-";
 
@@ -81,7 +81,7 @@ std::string diagonalerText(const std::string& pdf) {
 struct Druck {
     explicit Druck(const std::string& name, std::vector<std::string> vorne = {},
                    const std::string& eingabe = BEISPIEL) {
-        ordner = ::testing::TempDir() + "kivohost_print_" + name;
+        ordner = testing::prozessOrdner().pfad("kivohost_print_" + name);
         fs::remove_all(ordner);
         fs::create_directories(ordner);
         std::vector<std::string> argumente = std::move(vorne);
@@ -105,9 +105,7 @@ std::string beispielMit(const std::string& suchen, const std::string& ersetzen) 
 }
 
 std::string datei(const std::string& name, const std::string& inhalt) {
-    const std::string pfad = ::testing::TempDir() + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
+    return testing::prozessOrdner().datei(name, inhalt);
 }
 
 TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
