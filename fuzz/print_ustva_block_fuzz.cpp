@@ -1,15 +1,24 @@
-// Prints a block built from fuzz input through the UStVA fixation into
-// memory: every field the fixation reads, the recipient and the transfer
-// header come from the input. The print may answer 0 or one of the engine's
-// codes, or throw an exception of the std::exception family (a period that
-// is no number, a missing case); anything else is a fault. Then the service
-// prints the same block with the embedded page template: there no exception
-// may leave, and the code is 0, the engine's, or 610001001.
+// Prints one UStVA block into memory, read from fuzz input. The input is the
+// block's payload as a submission carries it (the N-XML text of
+// Anmeldungssteuern), optionally followed by a NUL byte and the print's other
+// inputs, which a FuzzedDataProvider takes apart: recipient, transfer header,
+// office, tax-number conversion, print mode and operating mode. Without them
+// the block prints as a preview for a known office, so a complete block
+// reaches every page of the print.
+//
+// First the UStVA fixation prints the block with a small page template
+// straight through the engine: it may answer 0 or one of the engine's codes,
+// or throw an exception of the std::exception family (a period that is no
+// number, a missing case); anything else is a fault. Then the service prints
+// the same block with the embedded page template: there no exception may
+// leave, and the code is 0, the engine's, or 610001001.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,66 +27,117 @@
 #include <boost/shared_ptr.hpp>
 
 #include "kivoyel2/print/testing/druck_testdaten.h"
+#include "kivoyel2/print_daten.h"
 #include "kivoyel2/testing/host_doubles.h"
+#include "kivoyel2/yel_daten.h"
 #include "kivoyel2/yel_nutzdaten_liste.h"
+#include "kivoyel2/yel_steuerungs_information.h"
 #include "plugins/vat_advance_return/common/druckvorlage_block.h"
 #include "plugins/vat_advance_return/common/plugin_identitaet.h"
-#include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
-#include "kivoyel2/print_daten.h"
-#include "kivoyel2/yel_daten.h"
-#include "kivoyel2/yel_identifier.h"
 #include "plugins/vat_advance_return/common/testing/ustva_druck_block.h"
+#include "plugins/vat_advance_return/common/ustva_data_processing_service.h"
 #include "plugins/vat_advance_return/common/ustva_vorbereitung.h"
 #include "plugins/vat_advance_return/generated/zr_validator_kivo_ustva_2014.h"
 #include "print2/print_engine.h"
 #include "print2/testing/recording_logger.h"
+#include "rules/engine/logger_impl.h"
+#include "rules/engine/reader/nxml_reader.h"
 
 namespace {
 
-const char* const FELDER[] = {
-    "/Anmeldungssteuern/DatenLieferant/Name",
-    "/Anmeldungssteuern/DatenLieferant/Strasse",
-    "/Anmeldungssteuern/DatenLieferant/PLZ",
-    "/Anmeldungssteuern/DatenLieferant/Ort",
-    "/Anmeldungssteuern/DatenLieferant/Telefon",
-    "/Anmeldungssteuern/DatenLieferant/Email",
-    "/Anmeldungssteuern/Steuerfall/Mandant/Name",
-    "/Anmeldungssteuern/Steuerfall/Mandant/Vorname",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Jahr",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Zeitraum",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Steuernummer",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz10",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz81",
-    "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Jahr",
-    "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Zeitraum",
-    "/Anmeldungssteuern/Steuerfall/Dauerfristverlaengerung/Steuernummer",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Jahr",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Zeitraum",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Steuernummer",
-    "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz38",
+// What the print reads besides the block.
+struct Druckeingaben {
+    std::string empfaengerId = "F";
+    std::string empfaenger = "9198";
+    std::string uebermittlungszeitpunkt = "20140210120000";
+    std::string dateinamenteil;
+    std::string hashcode;
+    std::string fusstext;
+    bool vorschau = true;
+    bool signiert = false;
+    std::string amtName = "Erding";
+    std::string amtZusatz;
+    // Without a table entry the tax number converts to itself.
+    std::string steuernummer;
+    std::string steuernummerUmgewandelt;
+    bool umwandeln = true;
+    int druckmodus = 1;
+    std::string betriebsmodus = "2";
 };
 
-const char* const ADRESSFELDER[] = {
-    "Bezeichnung", "Vorname",  "Name",        "Str",         "Hausnummer", "HNrZusatz", "PLZ",     "Ort",
-    "Land",        "AuslandsPLZ", "Postfach", "PostfachPLZ", "PostfachOrt", "GKPLZ",    "Telefon", "Email",
-};
-
-std::vector<int> indizes(const std::string& pfad) {
-    std::size_t ebenen = 0;
-    for (char c : pfad) {
-        ebenen += c == '/' ? 1 : 0;
+Druckeingaben liesEingaben(const std::uint8_t* daten, std::size_t groesse) {
+    Druckeingaben e;
+    if (groesse == 0) {
+        return e;
     }
-    return std::vector<int>(ebenen, 1);
+    FuzzedDataProvider eingabe(daten, groesse);
+    if (eingabe.ConsumeBool()) e.empfaengerId = eingabe.ConsumeRandomLengthString(4);
+    if (eingabe.ConsumeBool()) e.empfaenger = eingabe.ConsumeRandomLengthString(40);
+    e.uebermittlungszeitpunkt = eingabe.ConsumeRandomLengthString(20);
+    e.dateinamenteil = eingabe.ConsumeRandomLengthString(40);
+    e.hashcode = eingabe.ConsumeRandomLengthString(40);
+    e.fusstext = eingabe.ConsumeRandomLengthString(80);
+    e.vorschau = eingabe.ConsumeBool();
+    e.signiert = eingabe.ConsumeBool();
+    e.amtName = eingabe.ConsumeRandomLengthString(80);
+    e.amtZusatz = eingabe.ConsumeRandomLengthString(40);
+    e.umwandeln = eingabe.ConsumeBool();
+    e.steuernummer = eingabe.ConsumeRandomLengthString(20);
+    e.steuernummerUmgewandelt = eingabe.ConsumeRandomLengthString(40);
+    e.druckmodus = eingabe.ConsumeIntegralInRange(0, 4);
+    e.betriebsmodus = eingabe.ConsumeRandomLengthString(3);
+    return e;
 }
 
-void setze(kivo::yel2::YELDaten& block, kivo::yel2::YELDaten& kopie, FuzzedDataProvider& eingabe,
-           const std::string& pfad) {
-    if (eingabe.ConsumeBool()) {
-        const std::string wert = eingabe.ConsumeRandomLengthString(300);
-        block.addWert(kivo::yel2::YELIdentifier(pfad, indizes(pfad)), wert);
-        kopie.addWert(kivo::yel2::YELIdentifier(pfad, indizes(pfad)), wert);
+// The office and tax-number tables of the inputs; a tax number outside the
+// table converts to itself when the inputs say so, else fails.
+class Definitionen : public kivo::print2::testing::TestDefinitionProvider {
+public:
+    explicit Definitionen(const Druckeingaben& e) : umwandeln(e.umwandeln) {
+        aemter[e.empfaenger] = {e.amtName, e.amtZusatz};
+        steuernummern[e.steuernummer] = e.steuernummerUmgewandelt;
     }
+    int konvertiereSteuernummer(const std::string& steuernummer, std::string& ergebnis) override {
+        if (TestDefinitionProvider::konvertiereSteuernummer(steuernummer, ergebnis) == 0) {
+            return 0;
+        }
+        ergebnis = steuernummer;
+        return umwandeln ? 0 : 1;
+    }
+
+private:
+    bool umwandeln;
+};
+
+template <typename Kopf>
+void setzeKopf(Kopf& kopf, const Druckeingaben& e) {
+    kopf.uebermittlungszeitpunkt = e.uebermittlungszeitpunkt;
+    kopf.dateinamenteil = e.dateinamenteil;
+    kopf.hashcode = e.hashcode;
+    kopf.fusstext = e.fusstext;
+    kopf.vorschau = e.vorschau;
+    kopf.signiert = e.signiert;
+}
+
+// The block as the reader leaves it; a text it cannot parse keeps the values
+// before the fault.
+boost::shared_ptr<kivo::yel2::YELDaten> liesBlock(const std::string& nxml, const Druckeingaben& e) {
+    // One reader for every run keeps the XML library initialised between runs.
+    static palvexrules_21_0::NXMLReader reader;
+    boost::shared_ptr<kivo::yel2::YELDaten> block(
+        new kivo::yel2::YELDaten("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]"));
+    block->setEmpfaengerId(e.empfaengerId);
+    block->setEmpfaenger(e.empfaenger);
+    kivo::yel2::YelSteuerungsInformation information;
+    std::map<std::string, std::string> zusatzdaten;
+    palvexrules_21_0::NXMLReaderKontext kontext{&information, block.get(), &zusatzdaten};
+    palvexrules_21_0::LoggerImpl logger;
+    std::vector<palvexrules_21_0::Einlesefehler> fehler;
+    try {
+        reader.read(nxml, kontext, {}, &logger, fehler);
+    } catch (const std::exception&) {
+    }
+    return block;
 }
 
 bool istEngineCode(int code) {
@@ -88,46 +148,27 @@ bool istEngineCode(int code) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static kivo_ustva_2014::ZRValidator_kivo_ustva_2014 validator;
-    FuzzedDataProvider eingabe(daten, groesse);
+    static const std::string kopfVorlage = kivo::ustva::testing::kopfVorlage();
 
-    kivo::yel2::YELDaten block("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]");
-    // The same block in a request's block list, for the service's print.
-    boost::shared_ptr<kivo::yel2::YELDaten> kopie(
-        new kivo::yel2::YELDaten("/Palvex[1]/DatenTeil[1]/Nutzdatenblock[1]/Nutzdaten[1]"));
-    block.setEmpfaengerId(eingabe.ConsumeBool() ? "F" : eingabe.ConsumeRandomLengthString(4));
-    block.setEmpfaenger(eingabe.ConsumeRandomLengthString(40));
-    kopie->setEmpfaengerId(block.getEmpfaengerId());
-    kopie->setEmpfaenger(block.getEmpfaenger());
-    for (const char* feld : FELDER) {
-        setze(block, *kopie, eingabe, feld);
-    }
-    for (const char* person : {"/Anmeldungssteuern/Steuerfall/Unternehmer/", "/Anmeldungssteuern/Steuerfall/Berater/"}) {
-        for (const char* feld : ADRESSFELDER) {
-            setze(block, *kopie, eingabe, std::string(person) + feld);
-        }
-    }
+    const auto* trenner = static_cast<const std::uint8_t*>(std::memchr(daten, 0, groesse));
+    const std::size_t nxmlLaenge = trenner == nullptr ? groesse : static_cast<std::size_t>(trenner - daten);
+    const Druckeingaben e = trenner == nullptr ? Druckeingaben()
+                                               : liesEingaben(trenner + 1, groesse - nxmlLaenge - 1);
+    const std::string nxml(reinterpret_cast<const char*>(daten), nxmlLaenge);
+
+    // Printing reads the block and never changes it, so both prints share it.
+    const boost::shared_ptr<kivo::yel2::YELDaten> block = liesBlock(nxml, e);
+    Definitionen definitionen(e);
+    kivo::print2::testing::RecordingLogger logger;
 
     kivo::print2::testing::TestTransferHeader kopf;
-    kopf.uebermittlungszeitpunkt = eingabe.ConsumeRandomLengthString(20);
-    kopf.dateinamenteil = eingabe.ConsumeRandomLengthString(40);
-    kopf.hashcode = eingabe.ConsumeRandomLengthString(40);
-    kopf.fusstext = eingabe.ConsumeRandomLengthString(80);
-    kopf.vorschau = eingabe.ConsumeBool();
-    kopf.signiert = eingabe.ConsumeBool();
-    kivo::print2::testing::TestDefinitionProvider provider;
-    provider.aemter[block.getEmpfaenger()] = {eingabe.ConsumeRandomLengthString(80), eingabe.ConsumeRandomLengthString(40)};
-    const std::string steuernummer = eingabe.ConsumeRandomLengthString(20);
-    provider.steuernummern[steuernummer] = eingabe.ConsumeRandomLengthString(40);
-    const int druckmodus = eingabe.ConsumeIntegralInRange(0, 4);
-    const std::string betriebsmodus = eingabe.ConsumeRandomLengthString(3);
-
-    kivo::print2::testing::RecordingLogger logger;
-    kivo::print2::PrintEngine engine(&logger, druckmodus, betriebsmodus, kivo::print2::PrintEngine::Ausgabe::Speicher);
+    setzeKopf(kopf, e);
+    kivo::print2::PrintEngine engine(&logger, e.druckmodus, e.betriebsmodus, kivo::print2::PrintEngine::Ausgabe::Speicher);
     engine.getAllocatorRegistry()->registerAllocator("AllocatorUStVAVorbereitung",
                                                      new kivo::ustva::AllocatorUStVAVorbereitung());
-    kivo::yel2::PrintDaten printDaten(&block, &validator, &kopf, &provider, nullptr);
+    kivo::yel2::PrintDaten printDaten(block.get(), &validator, &kopf, &definitionen, nullptr);
     try {
-        const int code = engine.createPdf(nullptr, &printDaten, kivo::ustva::testing::kopfVorlage(), false, 0);
+        const int code = engine.createPdf(nullptr, &printDaten, kopfVorlage, false, 0);
         if (code != 0 && !istEngineCode(code)) {
             std::abort();
         }
@@ -135,13 +176,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     }
 
     kivo::yel2::testing::ProcessingContextDouble kontext;
-    kontext.liste().add(kopie);
-    kivo::print2::PrintEngine druckausgabe(&logger, druckmodus, betriebsmodus,
+    setzeKopf(kontext.header, e);
+    kontext.liste().add(block);
+    kivo::print2::PrintEngine druckausgabe(&logger, e.druckmodus, e.betriebsmodus,
                                            kivo::print2::PrintEngine::Ausgabe::Speicher);
     kivo::ustva::UStVADataProcessingService dienst(&validator, kivo::ustva::DRUCKVORLAGE_BLOCK,
                                                    kivo::ustva::DRUCKVORLAGE_BLOCK_LAENGE,
                                                    &kivo::ustva::druckvorlagenbeschreibung(), nullptr, nullptr);
-    const int code = dienst.drucke(&kontext, &provider, &druckausgabe, 0);
+    const int code = dienst.drucke(&kontext, &definitionen, &druckausgabe, 0);
     if (code != 0 && code != 610001001 && !istEngineCode(code)) {
         std::abort();
     }

@@ -1,5 +1,6 @@
 #include "kivoyel2/read_nutzdaten.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -155,6 +156,21 @@ int readNXml(const char* daten, std::uint32_t laenge, ILogger* logger, unsigned 
     return 0;
 }
 
+// A NUL byte is no character of an XML text. The parser takes one for the
+// end of its input, so that whatever follows (after the root element even
+// other stray bytes) would pass unread: the text with its length is refused
+// here, in the words of the parser's syntax errors. Empty without a NUL.
+std::string nulZeichen(const std::string& text) {
+    const std::size_t stelle = text.find('\0');
+    if (stelle == std::string::npos) return std::string();
+    const auto nul = text.begin() + static_cast<std::ptrdiff_t>(stelle);
+    const auto zeile = static_cast<unsigned long>(1 + std::count(text.begin(), nul, '\n'));
+    const std::size_t umbruch = stelle == 0 ? std::string::npos : text.rfind('\n', stelle - 1);
+    const auto spalte = static_cast<unsigned long>(umbruch == std::string::npos ? stelle + 1 : stelle - umbruch);
+    return "Fehler bim Einlesen der XML-Daten in Zeile " + kivo::util::toString(zeile) + " Spalte " +
+           kivo::util::toString(spalte) + ". Nachricht: \"NUL-Zeichen (Byte 0) ist in XML-Daten nicht erlaubt\"";
+}
+
 }  // namespace
 
 int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* logger) {
@@ -172,7 +188,11 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
         fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: Die XML-Daten sind zu gross");
         return NICHT_LESBAR;
     }
-    const XmlQueryResult ergebnis = kivo::util::xml::queryXml(
+    if (const std::string nul = nulZeichen(eingang); !nul.empty()) {
+        fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: " + nul);
+        return NICHT_LESBAR;
+    }
+    XmlQueryResult ergebnis = kivo::util::xml::queryXml(
         eingang.data(), static_cast<std::uint32_t>(eingang.size()), wurzel, std::string(), nullptr, "ISO-8859-15");
     if (ergebnis.hasError()) {
         fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: " + ergebnis.getFehlertext());
@@ -187,7 +207,9 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     }
     kontext->setDokument(datenteil, datenteilLaenge);
 
-    const std::vector<XmlQueryResult> bloecke = ergebnis.getSubResults(BLOCK_ABFRAGE);
+    // Each block's part of the read is dropped once the block is read, so
+    // that a large request does not hold it beside all of its blocks.
+    std::vector<XmlQueryResult> bloecke = ergebnis.takeSubResults(BLOCK_ABFRAGE);
     if (bloecke.empty()) {
         fehler(logger, std::string("FEHLER: ") + "Kein Nutzdatenblock in den XML-Daten gefunden");
         return NICHT_LESBAR;
@@ -195,7 +217,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
 
     auto liste = std::make_unique<YELNutzdatenListe>();
     unsigned n = 0;
-    for (const XmlQueryResult& blockErgebnis : bloecke) {
+    for (XmlQueryResult& blockErgebnis : bloecke) {
         ++n;
         const std::string nummer = kivo::util::toString(n);
         if (blockErgebnis.getMatchCount(INHALT_ABFRAGE) > 1) {
@@ -219,6 +241,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
             return code;
         }
         liste->add(block);
+        blockErgebnis = XmlQueryResult();
     }
     kontext->setNutzdaten(liste.release());
     return 0;

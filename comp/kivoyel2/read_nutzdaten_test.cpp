@@ -49,6 +49,11 @@ TEST(ReadNutzdatenTest, FailuresGiveTheirCodeAndLine) {
         std::vector<std::string> fehler;
     };
     const std::string einlese = "FEHLER: Einlesefehler: Code versionNichtGesetzt; Text \"";
+    const std::string nulFehler = "FEHLER: Fehler beim Lesen der XML-Daten: Fehler bim Einlesen der XML-Daten in Zeile ";
+    const std::string vorNul = anfrage(block("<Nutzdaten>" + ANMELDUNG + "</Nutzdaten>"));
+    const std::string dritteZeile =
+        "<DatenTeil><Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>T1</NutzdatenTicket>"
+        "</NutzdatenHeader><Nutzdaten>" + ANMELDUNG.substr(0, 100);
     const Fall faelle[] = {
         {"Syntaxfehler", anfrage(block("<Nutzdaten>" + ANMELDUNG + "</Nutzdaten>")) + "<kaputt>", 610301006,
          {"FEHLER: Fehler beim Lesen der XML-Daten: "}},
@@ -74,6 +79,16 @@ TEST(ReadNutzdatenTest, FailuresGiveTheirCodeAndLine) {
                        "</Nutzdaten>")),
          610301006,
          {"FEHLER: Das Einlesen durch den YEL-Reader hat 1 Fehler geliefert: ", einlese}},
+        // The parser would take a NUL for the end of the text and read
+        // nothing after it; its place is given in line and column.
+        {"NUL nach der Wurzel", vorNul + std::string(1, '\0') + "junk", 610301006,
+         {nulFehler + "1 Spalte " + std::to_string(vorNul.size() + 1) +
+          ". Nachricht: \"NUL-Zeichen (Byte 0) ist in XML-Daten nicht erlaubt\""}},
+        {"NUL in einem Wert",
+         KOPF + "\n<Palvex>\n" + dritteZeile + std::string(1, '\0') + ANMELDUNG.substr(100) +
+             "</Nutzdaten></Nutzdatenblock></DatenTeil></Palvex>",
+         610301006, {nulFehler + "3 Spalte " + std::to_string(dritteZeile.size() + 1) + ". "}},
+        {"NUL als erstes Byte", std::string(1, '\0') + vorNul, 610301006, {nulFehler + "1 Spalte 1. "}},
         {"leeres Nutzdaten-Element", anfrage(block("<Nutzdaten/>")), 610001001,
          {"FEHLER: XMLException aufgetreten, Nachricht: "}},
         {"leere Nutzdaten mit Endtag", anfrage(block("<Nutzdaten></Nutzdaten>")), 610001001,

@@ -106,8 +106,13 @@ bool Sitzung::liesEingabe(const std::string& pfad, std::string& inhalt) {
 }
 
 int Sitzung::meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde) {
-    if (!art.leise) fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n';
+    const int status = meldeZusammenfassung(name, code, schritt, funde);
     fehlerausgabe << "Code: " << code << '\n';
+    return status;
+}
+
+int Sitzung::meldeZusammenfassung(const std::string& name, int code, Schritt schritt, std::size_t funde) {
+    if (!art.leise) fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n';
     return exitStatus(code, schritt);
 }
 

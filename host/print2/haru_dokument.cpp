@@ -25,12 +25,6 @@ constexpr double PI = 3.14159265358979323846;
 constexpr std::size_t LAENGSTER_TEXT = HPDF_LIMIT_MAX_STRING_LEN;
 constexpr const char* MARKE_GEKUERZT = "...";
 
-std::string aufLaengsterText(std::string text) {
-    const std::string marke = MARKE_GEKUERZT;
-    text.resize(LAENGSTER_TEXT - marke.size());
-    return text + marke;
-}
-
 }  // namespace
 
 HaruDokument::HaruDokument() {
@@ -148,38 +142,21 @@ void HaruDokument::text(double x, double y, double breite, const std::string& in
     pruefe();
 }
 
-void HaruDokument::textFrei(double x, double y, double breite, double hoehe, double zeilenabstand,
-                            const std::string& inhalt, const std::string& name, double groesse, double grau) {
+double HaruDokument::breiteVon(const std::string& name, double groesse, const std::string& inhalt) {
     HPDF_Font font = schrift(name);
-    std::vector<std::string> zeilen;
-    std::string rest = druckbar(inhalt);
-    if (rest.size() > LAENGSTER_TEXT) {
-        rest = aufLaengsterText(std::move(rest));
+    const HPDF_TextWidth breite = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(inhalt.data()),
+                                                      static_cast<HPDF_UINT>(std::min(inhalt.size(), LAENGSTER_TEXT)));
+    pruefe();
+    return breite.width * groesse / 1000.0;
+}
+
+std::size_t HaruDokument::passendeBytes(const std::string& name, double groesse, const std::string& inhalt,
+                                        std::size_t ab, double breite) {
+    if (ab >= inhalt.size()) {
+        return 0;
     }
-    while (!rest.empty()) {
-        std::size_t anzahl = passend(font, groesse, rest, breite);
-        if (anzahl < rest.size()) {
-            // Break at the last blank that fits; a word wider than the line is cut.
-            const std::size_t blank = rest.rfind(' ', anzahl);
-            if (blank != std::string::npos && blank > 0) {
-                anzahl = blank;
-            }
-        }
-        if (anzahl == 0) {
-            break;  // not even one character fits
-        }
-        zeilen.push_back(rest.substr(0, anzahl));
-        rest.erase(0, anzahl);
-        rest.erase(0, rest.find_first_not_of(' ') == std::string::npos ? rest.size() : rest.find_first_not_of(' '));
-    }
-    double zeileY = y;
-    for (const std::string& zeile : zeilen) {
-        if (hoehe > 0 && zeileY < y - hoehe) {
-            break;
-        }
-        text(x, zeileY, 0, zeile, name, groesse, grau, 0);
-        zeileY -= zeilenabstand;
-    }
+    // libharu measures no more than this at once; no line holds as much.
+    return passend(schrift(name), groesse, inhalt.substr(ab, LAENGSTER_TEXT), breite);
 }
 
 void HaruDokument::linie(double x1, double y1, double x2, double y2, double staerke) {

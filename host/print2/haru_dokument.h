@@ -25,13 +25,14 @@ public:
     // breite, or up to the page's right edge, and ends in "...".
     void text(double x, double y, double breite, const std::string& text, const std::string& schrift,
               double groesse, double grau, double winkel);
-    // Text wrapped at blanks into lines within breite, from the baseline y
-    // downwards; lines below y - hoehe (hoehe > 0) are left out. A text over
-    // 64 KB is cut there and ends in "...".
-    void textFrei(double x, double y, double breite, double hoehe, double zeilenabstand, const std::string& text,
-                  const std::string& schrift, double groesse, double grau);
     void linie(double x1, double y1, double x2, double y2, double staerke);
     void rechteck(double x, double y, double breite, double hoehe, double staerke, double fuellGrau);
+
+    // The width in points of the text in that font and size.
+    double breiteVon(const std::string& schrift, double groesse, const std::string& text);
+    // How many bytes of the text, from byte ab on, fit into the width.
+    std::size_t passendeBytes(const std::string& schrift, double groesse, const std::string& text, std::size_t ab,
+                              double breite);
 
     // The document as PDF bytes.
     std::string speichere();

@@ -1,8 +1,10 @@
 #include "print2/print_engine.h"
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -186,6 +188,10 @@ TEST_F(PrintEngineTest, AnswersItsOwnCodeWithALogLineForEveryFailureOfTheEngine)
         {vorlage(DATEI, "<HaruDruckText x='1' y='1' groesse='0' text='x'/>"), DRUCK_RENDERER_FEHLER, "groesse"},
         {vorlage(DATEI, "<HaruDruckText x='1' y='1' schrift='Symbol' text='x'/>"), DRUCK_RENDERER_FEHLER,
          "Unbekannte Schrift \"Symbol\""},
+        {vorlage(DATEI, "<HaruDruckText x='1' y='1' ausrichtung='mitte' text='x'/>"), DRUCK_RENDERER_FEHLER,
+         "\"mitte\" im Attribut ausrichtung"},
+        {std::regex_replace(vorlage(DATEI, text), std::regex("<ausgabe "), "<ausgabe seiten='manche' "),
+         DRUCK_VORLAGE_UNLESBAR, "\"manche\" im Attribut seiten"},
     };
     for (const Fall& fall : faelle) {
         logger.zeilen.clear();
@@ -202,6 +208,113 @@ TEST_F(PrintEngineTest, LetsTheFixationsExceptionPassAfterReleasingItsObjects) {
     EXPECT_THROW(engine().createPdf(nullptr, nullptr, text, false, 0), std::invalid_argument);
     EXPECT_EQ(0, KopierFixation::lebend);
     EXPECT_EQ("", ordner.eintraege());
+}
+
+// A template with run data: a head and a footer on every page, a closing
+// line once after the run data, a trigger and the given static rows of one
+// form in an area of 200 points on the first page that starts at 780 on every
+// further page.
+std::string laufdatenVorlage(const std::string& zeilen, const std::string& zeilenVorlagen,
+                             const std::string& hinweis = "<HaruDruckText x='100' y='400' text='HINWEIS'/>") {
+    return std::string("<?xml version='1.0' encoding='ISO-8859-15'?><kivoprint template='test'>") + REGISTRIERUNG +
+           "<registrierklasse klassenname='XMLHaruLaufdatenbereich' elementname='HaruLaufdatenbereich'/>"
+           "<fixierungen typ='PDF'><fixierungsklasse klassenname='KopierFixation' exportvariablen=''>" + DATEI +
+           "</fixierungsklasse>"
+           "<ausgabe vorlageRef='kopf' seiten='alle'/><ausgabe vorlageRef='folgekopf' seiten='folgende'/>"
+           "<ausgabe vorlageRef='bereich'/><ausgabe vorlageRef='schluss'/><ausgabe vorlageRef='fuss' seiten='alle'/>"
+           "</fixierungen><laufdaten><vordruck name='v'>" + zeilen +
+           "</vordruck><vorlagentrigger name='Hinweise' vorlageRef='hinweis'/></laufdaten>"
+           "<formatvorlagen typ='PDF'>"
+           "<vorlage name='kopf'><HaruDruckText x='50' y='800' text='Kopf Seite ${kivoprint.seite} von "
+           "${kivoprint.seitenanzahl}'/></vorlage>"
+           "<vorlage name='folgekopf'><HaruDruckText x='300' y='800' text='Fortsetzung'/></vorlage>"
+           "<vorlage name='bereich'><HaruLaufdatenbereich x='50' y='700' hoehe='200' yFolgeseite='780'"
+           " zeilenhoehe='20'/></vorlage>"
+           "<vorlage name='schluss'><HaruDruckText x='50' y='60' text='Schluss'/></vorlage>"
+           "<vorlage name='fuss'><HaruDruckText x='50' y='30' text='Fuss'/></vorlage>"
+           "<vorlage name='hinweis'>" + hinweis + "</vorlage>"
+           "<vorlage name='zeile'><HaruDruckText x='0' y='3' text='Zeile'/></vorlage>"
+           "<bedingtevorlage name='nie'><bedingung auswerten='Bedingung_istGesetzt' varname='unbekannt'"
+           " vorlageRef='zeile'/></bedingtevorlage>" +
+           zeilenVorlagen + "</formatvorlagen></kivoprint>";
+}
+
+std::string wiederholt(const std::string& text, int anzahl) {
+    std::string ergebnis;
+    for (int i = 0; i < anzahl; ++i) ergebnis += text;
+    return ergebnis;
+}
+
+std::size_t vorkommen(const std::string& text, const std::string& teil) {
+    std::size_t anzahl = 0;
+    for (std::size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + teil.size())) ++anzahl;
+    return anzahl;
+}
+
+TEST_F(PrintEngineTest, EveryPageCarriesItsFrameAndTheHintBeneathItsText) {
+    // 30 rows of 20 points: 10 in the first page's area, 14 on the second,
+    // whose area starts right under its head, 6 on the third. A row whose
+    // condition does not hold takes no space.
+    const std::string zeilen = wiederholt("<statischerinhalt vorlageRef='zeile'/><statischerinhalt vorlageRef='nie'/>", 30);
+    ASSERT_EQ(0, engine().createPdf(nullptr, nullptr, laufdatenVorlage(zeilen, ""), false, 0));
+
+    const std::string pdf = ordner.getPfad() + "/seite.pdf";
+    ASSERT_EQ(3, testing::pdfSeiten(pdf));
+    const std::size_t zeilenJeSeite[] = {10, 14, 6};
+    for (int seite = 1; seite <= 3; ++seite) {
+        SCOPED_TRACE(seite);
+        const std::string text = testing::pdfSeitenText(pdf, seite);
+        EXPECT_THAT(text, HasSubstr("Kopf Seite " + std::to_string(seite) + " von 3"));
+        EXPECT_THAT(text, HasSubstr("Fuss"));
+        EXPECT_EQ(seite > 1, text.find("Fortsetzung") != std::string::npos);
+        EXPECT_EQ(seite == 3, text.find("Schluss") != std::string::npos);
+        EXPECT_EQ(zeilenJeSeite[seite - 1], vorkommen(text, "Zeile"));
+        // Drawn first, so beneath everything else on the page.
+        EXPECT_EQ(0u, text.find("HINWEIS")) << text;
+    }
+}
+
+TEST_F(PrintEngineTest, AWrappedTextMakesItsRowGrowAndLosesNothing) {
+    const std::string zeilen =
+        "<statischerinhalt vorlageRef='lang'/><statischerinhalt vorlageRef='danach'/>";
+    const std::string vorlagen =
+        "<vorlage name='lang'><HaruDruckTextFrei x='0' y='3' breite='120' zeilenabstand='12'"
+        " text='Innergemeinschaftliche Lieferungen Donaudampfschifffahrtsgesellschaftskapitaensmuetze an Abnehmer'/>"
+        "</vorlage><vorlage name='danach'><HaruDruckText x='0' y='3' text='Danach'/>"
+        "<HaruDruckText x='200' y='3' breite='40' text='Abgeschnitten wird das Ende'/>"
+        "<HaruDruckText x='300' y='3' breite='60' ausrichtung='rechts' text='1.234,56'/></vorlage>";
+    ASSERT_EQ(0, engine().createPdf(nullptr, nullptr, laufdatenVorlage(zeilen, vorlagen, ""), false, 0));
+
+    const std::string pdf = ordner.getPfad() + "/seite.pdf";
+    ASSERT_EQ(1, testing::pdfSeiten(pdf));
+    std::string text = testing::pdfSeitenText(pdf, 1);
+    // The lines of the wrapped text come before the next row's and, joined,
+    // give the whole text: the word wider than the line is broken, not cut.
+    const std::size_t danach = text.find("Danach");
+    ASSERT_NE(danach, std::string::npos) << text;
+    std::string umbrochen = text.substr(0, danach);
+    EXPECT_GE(vorkommen(umbrochen, "\n"), 4u) << umbrochen;
+    umbrochen.erase(std::remove(umbrochen.begin(), umbrochen.end(), '\n'), umbrochen.end());
+    EXPECT_THAT(umbrochen, HasSubstr("Donaudampfschifffahrtsgesellschaftskapitaensmuetze"));
+    EXPECT_THAT(umbrochen, HasSubstr("an Abnehmer"));
+    // A single line that does not fit its width ends in the mark.
+    EXPECT_TRUE(std::regex_search(text, std::regex("Danach Abg[a-z]*\\.\\.\\. "))) << text;
+    EXPECT_THAT(text, Not(HasSubstr("Ende")));
+    EXPECT_THAT(text, HasSubstr("1.234,56"));
+}
+
+TEST_F(PrintEngineTest, ARowLongerThanAPageEndsInTheMarkAndTheNextRowGoesOn) {
+    const std::string zeilen = "<statischerinhalt vorlageRef='lang'/><statischerinhalt vorlageRef='zeile'/>";
+    const std::string vorlagen = "<vorlage name='lang'><HaruDruckTextFrei x='0' y='3' breite='200' text='" +
+                                 wiederholt("Wort ", 20000) + "Ende'/></vorlage>";
+    ASSERT_EQ(0, engine().createPdf(nullptr, nullptr, laufdatenVorlage(zeilen, vorlagen, ""), false, 0));
+
+    const std::string pdf = ordner.getPfad() + "/seite.pdf";
+    ASSERT_EQ(2, testing::pdfSeiten(pdf));
+    const std::string erste = testing::pdfSeitenText(pdf, 1);
+    EXPECT_THAT(erste, HasSubstr("Wort..."));
+    EXPECT_THAT(erste, Not(HasSubstr("Ende")));
+    EXPECT_THAT(testing::pdfSeitenText(pdf, 2), HasSubstr("Zeile"));
 }
 
 std::string inhalt(const std::string& pfad) {

@@ -188,6 +188,20 @@ void VorlagenDokument::lese(const DOMElement& wurzel) {
     }
 }
 
+namespace {
+
+// The pages an output goes on: absent, where the drawing stands; "alle"
+// every page; "folgende" every page but the first.
+Ausgabe::Seiten seitenVon(const DOMElement& ausgabe) {
+    const std::string seiten = attribut(ausgabe, "seiten");
+    if (seiten.empty()) return Ausgabe::Seiten::Einmal;
+    if (seiten == "alle") return Ausgabe::Seiten::Alle;
+    if (seiten == "folgende") return Ausgabe::Seiten::Folgende;
+    throw DruckFehler(DRUCK_VORLAGE_UNLESBAR, "Unbekannter Wert \"" + seiten + "\" im Attribut seiten einer ausgabe");
+}
+
+}  // namespace
+
 void VorlagenDokument::leseFixierungen(const DOMElement& fixierungenElement) {
     for (const DOMElement* kind : kindElemente(fixierungenElement)) {
         const std::string name = elementName(*kind);
@@ -204,7 +218,7 @@ void VorlagenDokument::leseFixierungen(const DOMElement& fixierungenElement) {
                 globaleVariablen.push_back(std::move(v));
             }
         } else if (name == "ausgabe") {
-            ausgaben.push_back(attribut(*kind, "vorlageRef"));
+            ausgaben.push_back({attribut(*kind, "vorlageRef"), seitenVon(*kind)});
         }
     }
 }

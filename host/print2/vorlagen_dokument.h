@@ -44,6 +44,17 @@ struct Fixierung {
     std::vector<Variable> parameter;
 };
 
+// An output of the fixierungen: the template it draws and the pages it goes on.
+struct Ausgabe {
+    enum class Seiten {
+        Einmal,    // once, on the page where the drawing stands
+        Alle,      // on every page of the block
+        Folgende,  // on every page but the first
+    };
+    std::string vorlage;
+    Seiten seiten = Seiten::Einmal;
+};
+
 // Parsed without DTD, external entities or validation; a template with a
 // document type declaration is refused. Throws DruckFehler.
 class VorlagenDokument {
@@ -57,7 +68,7 @@ public:
     const std::map<std::string, std::string>& getRenderer() const { return renderer; }
     const std::vector<Fixierung>& getFixierungen() const { return fixierungen; }
     const std::vector<Variable>& getGlobaleVariablen() const { return globaleVariablen; }
-    const std::vector<std::string>& getAusgaben() const { return ausgaben; }
+    const std::vector<Ausgabe>& getAusgaben() const { return ausgaben; }
     // The template of that name in the formatvorlagen, or null.
     const xercesc::DOMElement* findeVorlage(const std::string& name) const;
     // The run data (laufdaten) and the configurations (konfigurationen), or null.
@@ -79,7 +90,7 @@ private:
     std::map<std::string, std::string> renderer;
     std::vector<Fixierung> fixierungen;
     std::vector<Variable> globaleVariablen;
-    std::vector<std::string> ausgaben;
+    std::vector<Ausgabe> ausgaben;
     std::map<std::string, const xercesc::DOMElement*> vorlagen;
     const xercesc::DOMElement* laufdaten = nullptr;
     const xercesc::DOMElement* konfigurationen = nullptr;

@@ -105,6 +105,26 @@ TEST(QueryXmlTest, NestedQueriesGroupChildMatchesPerParentMatch) {
     EXPECT_EQ("No results", groups[1].getSubResult("b").getFehlertext());
 }
 
+TEST(QueryXmlTest, TakenSubResultsAreTheGroupsAndLeaveTheSpans) {
+    XPathQuery blocks("r/a", UNLIMITED);
+    blocks.addPath(XPathQuery("b", UNLIMITED));
+    const std::string xml = "<r><a><b>1</b></a><a/><a><b>2</b><b>3</b></a></r>";
+    XmlQueryResult result = query(xml, XPathQuery::rootWith(blocks));
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    const std::vector<XmlQueryResult> copied = result.getSubResults(std::size_t{0});
+
+    const std::vector<XmlQueryResult> taken = result.takeSubResults(0);
+    ASSERT_EQ(copied.size(), taken.size());
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(spansOf(copied[i], 0), spansOf(taken[i], 0)) << i;
+        EXPECT_EQ(copied[i].getPath(0), taken[i].getPath(0)) << i;
+    }
+    EXPECT_EQ(3u, result.getMatchCount("r/a"));
+    EXPECT_TRUE(result.getSubResults("r/a").empty());
+    EXPECT_TRUE(result.takeSubResults(0).empty());
+    EXPECT_TRUE(result.takeSubResults(7).empty());
+}
+
 TEST(QueryXmlTest, SlashQueryMatchesItsChildrenFromTheTop) {
     XPathQuery top("/", UNLIMITED);
     top.addPath(XPathQuery("r/a", UNLIMITED));
@@ -172,6 +192,31 @@ TEST(QueryXmlTest, EachParseAnswersAsTheFirstWhateverEndedTheOneBefore) {
             const Case& c = cases[i];
             EXPECT_EQ(first[i], summaryOf(query(c.xml, c.root, c.stopPath, c.encoding))) << c.xml;
         }
+    }
+}
+
+// Content that no query reaches into is only counted, never matched; what
+// follows it keeps its positions, depth limit and matches.
+TEST(QueryXmlTest, ContentNoQueryReachesLeavesPositionsAndMatchesAlone) {
+    const std::string xml = "<r><a><b>1</b><x><b>no</b><y z='w'/></x></a><a k='v'><b>2</b></a><c d='e'/>"
+                            "<a><b>3</b></a></r>";
+    struct Case {
+        std::string path;
+        Texts spans;
+    };
+    const Case cases[] = {
+        {"r/a[2]/b", {"2"}},
+        {"r/a/b", {"1", "2", "3"}},
+        {"r/a[3]/b", {"3"}},
+        {"r/c/@d", {"e"}},
+        {"r/a/@k", {"v"}},
+        {"r/a[1]/x/y/@z", {"w"}},
+        {"//b", {"1", "no", "2", "3"}},
+    };
+    for (const Case& c : cases) {
+        const XmlQueryResult result = query(xml, XPathQuery::rootWith(XPathQuery(c.path, UNLIMITED)));
+        EXPECT_FALSE(result.hasError()) << c.path << ": " << result.getFehlertext();
+        EXPECT_EQ(c.spans, spansOf(result, 0)) << c.path;
     }
 }
 

@@ -180,10 +180,21 @@ XmlQueryResult::XmlQueryResult(std::vector<XmlMatchEntry> entries,
                                std::shared_ptr<xercesc::XMLTranscoder> transcoder,
                                std::map<std::string, std::string> namespacePrefixes,
                                bool encodingDeclared)
-    : entries_(std::move(entries)),
+    : whole_(std::make_shared<const std::vector<XmlMatchEntry>>(std::move(entries))),
+      part_(whole_.get()),
       transcoder_(std::move(transcoder)),
       namespacePrefixes_(std::move(namespacePrefixes)),
       encodingDeclared_(encodingDeclared) {}
+
+XmlQueryResult::XmlQueryResult(std::shared_ptr<const std::vector<XmlMatchEntry>> whole,
+                               const std::vector<XmlMatchEntry>* part,
+                               std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared)
+    : whole_(std::move(whole)), part_(part), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared) {}
+
+const std::vector<XmlMatchEntry>& XmlQueryResult::noEntries() {
+    static const std::vector<XmlMatchEntry> none;
+    return none;
+}
 
 void XmlQueryResult::setError(std::uint32_t errorKind, const std::string& errorText) {
     errorKind_ = errorKind;
@@ -191,8 +202,9 @@ void XmlQueryResult::setError(std::uint32_t errorKind, const std::string& errorT
 }
 
 int XmlQueryResult::indexOf(const std::string& path) const {
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].path && *entries_[i].path == path) {
+    const std::vector<XmlMatchEntry>& all = entries();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].path && *all[i].path == path) {
             return static_cast<int>(i);
         }
     }
@@ -200,12 +212,12 @@ int XmlQueryResult::indexOf(const std::string& path) const {
 }
 
 const XmlMatchEntry* XmlQueryResult::entryAt(std::size_t i) const {
-    return i < entries_.size() ? &entries_[i] : nullptr;
+    return i < entries().size() ? &entries()[i] : nullptr;
 }
 
 const XmlMatchEntry* XmlQueryResult::entryOf(const std::string& path) const {
     const int i = indexOf(path);
-    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &entries()[static_cast<std::size_t>(i)];
 }
 
 bool XmlQueryResult::hasMatch(const std::string& path) const { return getMatchCount(path) > 0; }
@@ -297,14 +309,27 @@ XmlQueryResult XmlQueryResult::subResultOf(const XmlMatchEntry* entry) const {
     if (entry == nullptr || entry->groups.empty()) {
         return failure(NO_RESULTS, "No results", encodingDeclared_);
     }
-    return XmlQueryResult(entry->groups.front(), transcoder_, {}, encodingDeclared_);
+    return XmlQueryResult(whole_, &entry->groups.front(), transcoder_, encodingDeclared_);
 }
 
 std::vector<XmlQueryResult> XmlQueryResult::subResultsOf(const XmlMatchEntry* entry) const {
     std::vector<XmlQueryResult> results;
     if (entry != nullptr) {
         for (const std::vector<XmlMatchEntry>& group : entry->groups) {
-            results.emplace_back(group, transcoder_, std::map<std::string, std::string>(),
+            results.push_back(XmlQueryResult(whole_, &group, transcoder_, encodingDeclared_));
+        }
+    }
+    return results;
+}
+
+std::vector<XmlQueryResult> XmlQueryResult::takeSubResults(std::size_t i) {
+    std::vector<XmlQueryResult> results;
+    if (i < entries_.size()) {
+        std::vector<std::vector<XmlMatchEntry>> groups = std::move(entries_[i].groups);
+        entries_[i].groups.clear();
+        results.reserve(groups.size());
+        for (std::vector<XmlMatchEntry>& group : groups) {
+            results.emplace_back(std::move(group), transcoder_, std::map<std::string, std::string>(),
                                  encodingDeclared_);
         }
     }

@@ -50,7 +50,7 @@ public:
 
     // Position of the first entry with this path, or -1.
     int indexOf(const std::string& path) const;
-    bool isEmpty() const { return entries_.empty(); }
+    bool isEmpty() const { return entries().empty(); }
 
     bool hasMatch(const std::string& path) const;
     bool hasMatch(std::size_t i) const;
@@ -72,6 +72,9 @@ public:
     XmlQueryResult getSubResult(std::size_t i) const;
     std::vector<XmlQueryResult> getSubResults(const std::string& path) const;
     std::vector<XmlQueryResult> getSubResults(std::size_t i) const;
+    // The same groups moved out of this result, whose entry keeps its spans
+    // but no groups: a reader of a large document then holds each group once.
+    std::vector<XmlQueryResult> takeSubResults(std::size_t i);
     // The entry's path; empty for an entry without one.
     std::string getPath(std::size_t i) const;
 
@@ -83,9 +86,14 @@ public:
 
     // For the reader: an error result that keeps what was recorded.
     void setError(std::uint32_t errorKind, const std::string& errorText);
-    const std::vector<XmlMatchEntry>& getEntries() const { return entries_; }
+    const std::vector<XmlMatchEntry>& getEntries() const { return entries(); }
 
 private:
+    // A part of a result: the entries of one group, shared with the whole.
+    XmlQueryResult(std::shared_ptr<const std::vector<XmlMatchEntry>> whole, const std::vector<XmlMatchEntry>* part,
+                   std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared);
+    const std::vector<XmlMatchEntry>& entries() const { return part_ != nullptr ? *part_ : noEntries(); }
+    static const std::vector<XmlMatchEntry>& noEntries();
     const XmlMatchEntry* entryAt(std::size_t i) const;
     const XmlMatchEntry* entryOf(const std::string& path) const;
     std::string decode(const XmlMatchEntry& entry, const XmlSpan& span) const;
@@ -93,7 +101,10 @@ private:
     XmlQueryResult subResultOf(const XmlMatchEntry* entry) const;
     std::vector<XmlQueryResult> subResultsOf(const XmlMatchEntry* entry) const;
 
-    std::vector<XmlMatchEntry> entries_;
+    // What the read recorded, shared by the result and its sub-results (never
+    // changed once made), and the entries this result answers for.
+    std::shared_ptr<const std::vector<XmlMatchEntry>> whole_;
+    const std::vector<XmlMatchEntry>* part_ = nullptr;
     std::string errorText_;
     std::uint32_t errorKind_ = NO_ERROR;
     std::shared_ptr<xercesc::XMLTranscoder> transcoder_;

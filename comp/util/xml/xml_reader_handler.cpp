@@ -40,6 +40,50 @@ XmlReaderHandler::XmlReaderHandler(const char* buffer, std::uint32_t length,
             replacementPaths_.push_back(parseXPath(entry.path));
         }
     }
+    collectPatterns(*root_);
+    if (!stopPath_.empty()) {
+        patterns_.push_back(&stopPath_);
+    }
+    for (const XPath& path : replacementPaths_) {
+        patterns_.push_back(&path);
+    }
+    for (const XPath* pattern : patterns_) {
+        for (const XPathStep& step : *pattern) {
+            anyDepthPattern_ = anyDepthPattern_ || step.kind == XPathStep::ANY_DEPTH;
+        }
+    }
+}
+
+void XmlReaderHandler::collectPatterns(const XmlMatchNode& node) {
+    for (const std::unique_ptr<XmlMatchNode>& child : node.children) {
+        patterns_.push_back(&child->steps);
+        collectPatterns(*child);
+    }
+}
+
+// Whether a path that goes on below the current element can match one of
+// the patterns: the pattern is longer and its first steps match the path.
+bool XmlReaderHandler::anyPatternBelowCurrentPath() const {
+    if (anyDepthPattern_) {
+        return true;
+    }
+    const XPath& path = context_.currentPath;
+    for (const XPath* pattern : patterns_) {
+        if (pattern->size() <= path.size()) {
+            continue;
+        }
+        bool matches = true;
+        for (std::size_t k = 0; k < path.size() && matches; ++k) {
+            const XPathStep& wanted = (*pattern)[k];
+            const XPathStep& actual = path[k];
+            matches = (wanted.index == -1 || actual.index == -1 || wanted.index == actual.index) &&
+                      wanted.kind == actual.kind && wanted.name == actual.name;
+        }
+        if (matches) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::unique_ptr<XmlMatchNode> XmlReaderHandler::buildNode(const XPathQuery& query,
@@ -86,9 +130,15 @@ void XmlReaderHandler::startDTD(const XMLCh* const, const XMLCh* const, const XM
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localname,
                                     const XMLCh* const, const xercesc::Attributes& attrs) {
-    if (context_.currentPath.size() >= MAX_DEPTH) {
+    const std::size_t openElements =
+        context_.currentPath.size() + (unreachedDepth_ > 0 ? unreachedDepth_ - 1 : 0);
+    if (openElements >= MAX_DEPTH) {
         failParse("Die XML-Daten sind tiefer als " + std::to_string(MAX_DEPTH) +
                   " Ebenen verschachtelt.");
+    }
+    if (unreachedDepth_ > 0) {
+        ++unreachedDepth_;
+        return;
     }
     const std::string name = transcodeToString(localname, false);
     const std::uint32_t position = ++context_.siblingCounters.back()[name];
@@ -109,6 +159,9 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     }
     if (output_ != nullptr) {
         replaceAtStart();
+    }
+    if (!anyPatternBelowCurrentPath()) {
+        unreachedDepth_ = 1;
     }
 }
 
@@ -200,6 +253,11 @@ void XmlReaderHandler::recordAttributes(const xercesc::Attributes& attrs) {
 
 void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const,
                                   const XMLCh* const qname) {
+    if (unreachedDepth_ > 1) {
+        --unreachedDepth_;
+        return;
+    }
+    unreachedDepth_ = 0;
     if (!context_.startOffsets.empty()) {
         const std::uint32_t start = context_.startOffsets.back();
         const std::uint32_t length = offsetBefore_ > start ? offsetBefore_ - start : 0;

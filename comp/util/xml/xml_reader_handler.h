@@ -82,6 +82,8 @@ private:
 
     std::unique_ptr<XmlMatchNode> buildNode(const XPathQuery& query, XmlMatchNode* parent,
                                             std::size_t position);
+    void collectPatterns(const XmlMatchNode& node);
+    bool anyPatternBelowCurrentPath() const;
     [[noreturn]] void failParse(const std::string& message) const;
     std::uint32_t sourceOffset() const;
     std::vector<RawAttribute> scanStartTag() const;
@@ -115,6 +117,13 @@ private:
     std::string* output_;
     std::vector<XPath> replacementPaths_;
     std::uint32_t copiedUpTo_ = 0;
+
+    // Every path that a match, the stop or a replacement can take. Below an
+    // element that none of them reaches into, the elements are only counted:
+    // 0 outside such content, 1 + the open elements inside it.
+    std::vector<const XPath*> patterns_;
+    bool anyDepthPattern_ = false;
+    std::size_t unreachedDepth_ = 0;
 };
 
 }  // namespace kivo::util::xml

@@ -51,7 +51,8 @@ struct Steuernummerdaten {
     std::vector<int> summanden = std::vector<int>(12, 0);
 
     // A method for one office, or for a range of its districts, instead of
-    // the state's; a part not given is the state's.
+    // the state's; a part a range does not give is the office's, a part the
+    // office does not give the state's.
     struct Verfahrenswahl {
         int finanzamt = 0;
         bool mitBezirk = false;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "plugin2/iface/factory.h"
@@ -75,6 +79,12 @@ TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
         {"finanzamt.bekannt = 9200-9100\n", "test.conf:1: finanzamt.bekannt: kein Bereich"},
         {"finanzamt.91980.name = x\n", "test.conf:1: finanzamt.91980.name: erwartet eine 4-stellige"},
         {"log.stufe = laut\n", "test.conf:1: log.stufe: erwartet debug"},
+        {"steuernummer.11.faktoren.111 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.111: erwartet eine 4-stellige"},
+        {"steuernummer.11.faktoren.1113.693-201 = 0,0,0,0,0,7,6,5,8,4,3,2\n",
+         "test.conf:1: steuernummer.11.faktoren.1113.693-201: kein Bereich von Bezirken"},
+        {"steuernummer.11.summanden.1113.x = 0,0,0,0,0,0,0,0,0,0,0,0\n",
+         "test.conf:1: steuernummer.11.summanden.1113.x: keine ganze Zahl"},
     };
     for (const Fall& fall : faelle) {
         const std::string text = fehlerVon(fall.text);
@@ -90,7 +100,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
         "einstellung.validieren.fehler_max = 5\n"
         "finanzamt.bekannt = 2800-2899, 9198\n"
         "finanzamt.2166.name = Finanzamt Kiel\n"
-        "finanzamt.2166.adresszeile1 = \"Feldstra\\xDF" "e\"\n"
+        "finanzamt.2166.adresszeile1 = \"Ahornstra\\xDF" "e\"\n"
         "finanzamt.2166.text30 = letzter\n"
         "land.28 = \"Baden-W\\xFCrttemberg\"\n"
         "fehlertext.170 = Version falsch\n"
@@ -174,7 +184,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     EXPECT_EQ(provider.getFinanzamtsdaten("2166", &record, 0), 0);
     EXPECT_EQ(record.t0, "2166");
     EXPECT_EQ(record.t1, "Finanzamt Kiel");
-    EXPECT_EQ(record.t3, "Feldstra\xDF" "e");
+    EXPECT_EQ(record.t3, "Ahornstra\xDF" "e");
     EXPECT_EQ(record.t30, "letzter");
     EXPECT_TRUE(record.a);
     EXPECT_FALSE(record.b);
@@ -185,6 +195,81 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     EXPECT_TRUE(kontext.getOptionen()->ignoriereTestIDNummer());
     kontext.getTransferHeader()->setEmpfaenger("x");
     EXPECT_EQ(kontext.getStandinTransferHeader().gesetzteEmpfaenger.size(), 1u);
+}
+
+TEST(EinstellungsdateiTest, AFolderIsNoSettingsFile) {
+    try {
+        leseEinstellungsdatei(::testing::TempDir());
+        ADD_FAILURE() << "a folder was read";
+    } catch (const Einstellungsfehler& e) {
+        EXPECT_NE(std::string(e.what()).find(": ist ein Ordner, keine Einstellungsdatei"), std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(HostKonfigurationTest, AFileLayerReplacesWholeStatesAndListsOnly) {
+    HostKonfiguration k = konfiguration(
+        "steuernummer.11.stellenFinanzamt = 2\n"
+        "steuernummer.11.verfahren = 11er-Verfahren\n"
+        "steuernummer.11.faktoren.1127 = 0,0,0,0,0,7,6,5,8,4,3,2\n"
+        "steuernummer.28.stellenFinanzamt = 2\n"
+        "steuernummer.92.gleich = 28\n"
+        "finanzamt.bekannt = 1100-1199, 2800-2899\n"
+        "laenderkuerzel = DE, AT\n"
+        "finanzamt.1127.name = Amt A\n");
+    k.anwendenSchicht(leseEinstellungstext(
+        "steuernummer.11.verfahren = 2er-Verfahren\n"
+        "steuernummer.92.stellenGruppe1 = 4\n"
+        "finanzamt.bekannt = 2800\n"
+        "laenderkuerzel = FR\n",
+        "nutzer.conf"));
+    // State 11 is the layer's alone: no digits, no office method any more.
+    EXPECT_EQ(k.steuernummerdaten(11).stellenFinanzamt, 0);
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).name, "2er-Verfahren");
+    EXPECT_EQ(k.pruefverfahren(11, 1127, 100).faktoren, std::vector<int>(12, 0));
+    // State 92 no longer takes 28's data; 28 itself is untouched.
+    EXPECT_EQ(k.steuernummerdaten(92).stellenGruppe1, 4);
+    EXPECT_EQ(k.steuernummerdaten(92).stellenFinanzamt, 0);
+    EXPECT_EQ(k.steuernummerdaten(28).stellenFinanzamt, 2);
+    EXPECT_TRUE(k.istFinanzamtBekannt(2800));
+    EXPECT_FALSE(k.istFinanzamtBekannt(2801));
+    EXPECT_EQ(k.laenderkuerzel, std::set<std::string>{"FR"});
+    EXPECT_EQ(k.finanzaemter.at(1127).texte[1], "Amt A");
+}
+
+TEST(HostKonfigurationTest, TheMethodGoesByDistrictRangeThenOfficeThenState) {
+    const HostKonfiguration k = konfiguration(
+        "steuernummer.11.verfahren = B\n"
+        "steuernummer.11.faktoren = 1,1,1,1,1,1,1,1,1,1,1,1\n"
+        "steuernummer.11.summanden = 3,3,3,3,3,3,3,3,3,3,3,3\n"
+        "steuernummer.11.faktoren.1119.680 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.11.verfahren.1119 = A\n"
+        "steuernummer.11.faktoren.1119 = 4,4,4,4,4,4,4,4,4,4,4,4\n"
+        "steuernummer.11.faktoren.1119.201-639 = 2,2,2,2,2,2,2,2,2,2,2,2\n"
+        "steuernummer.12.gleich = 11\n");
+    struct Fall {
+        int land;
+        int finanzamt;
+        int bezirk;
+        std::string name;
+        int faktor;
+    };
+    const Fall faelle[] = {
+        {11, 1119, 680, "A", 2},  // the range's factors, the office's name
+        {11, 1119, 201, "A", 2},
+        {11, 1119, 639, "A", 2},
+        {11, 1119, 640, "A", 4},
+        {11, 1119, 681, "A", 4},
+        {11, 1119, 200, "A", 4},
+        {11, 1115, 680, "B", 1},
+        {12, 1119, 680, "A", 2},  // a state given "gleich" takes the choice too
+    };
+    for (const Fall& fall : faelle) {
+        const Pruefverfahren v = k.pruefverfahren(fall.land, fall.finanzamt, fall.bezirk);
+        EXPECT_EQ(v.name, fall.name) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.faktoren, std::vector<int>(12, fall.faktor)) << fall.finanzamt << "/" << fall.bezirk;
+        EXPECT_EQ(v.summanden, std::vector<int>(12, 3)) << fall.finanzamt << "/" << fall.bezirk;
+    }
 }
 
 TEST(EinstellungenTest, WholeDecimalNumbersOnly) {
@@ -219,7 +304,9 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     EXPECT_EQ(wert, 3);
     EXPECT_EQ(iface::getFactoryFuncById(2), nullptr);
 
-    const std::string pfad = ::testing::TempDir() + "standin_datei.txt";
+    std::string ordner = ::testing::TempDir() + "standin_XXXXXX";
+    ASSERT_NE(::mkdtemp(ordner.data()), nullptr) << ordner;
+    const std::string pfad = ordner + "/datei.txt";
     std::ofstream(pfad, std::ios::binary) << "Inhalt\n";
     std::unique_ptr<iface::IFileSystemObject> datei(static_cast<iface::IFileSystemObject*>(
         iface::getFactoryFuncById(iface::FACTORY_FILE_SYSTEM_OBJECT)()));
@@ -228,13 +315,14 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     std::string inhalt;
     EXPECT_TRUE(datei->readInhalt(inhalt));
     EXPECT_EQ(inhalt, "Inhalt\n");
-    datei->setPfad(::testing::TempDir());
+    datei->setPfad(ordner);
     EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
     EXPECT_FALSE(datei->readInhalt(inhalt));
     EXPECT_EQ(inhalt, "");
     datei->setPfad("/dev/null");
     EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
     std::remove(pfad.c_str());
+    ::rmdir(ordner.c_str());
 
     entferneFabriken();
     EXPECT_EQ(iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN), nullptr);
@@ -301,7 +389,7 @@ TEST(StreamLoggerTest, WritesEnabledLevelsEachLineInOnePiece) {
 
 TEST(StandardeinstellungenTest, TheDefaultFileLoads) {
     HostKonfiguration k;
-    k.anwenden(leseEinstellungsdatei("../kivohost/standard.einstellungen"));
+    k.anwenden(leseEinstellungsdatei(KIVO_STANDARD_EINSTELLUNGEN));
     DefinitionProvider provider(k);
     // Every state of the table has its method, and office numbers of the
     // table's state numbers are known.

@@ -69,6 +69,40 @@ inline std::string pdfText(const std::string& datei) {
     return text;
 }
 
+// The text of one page (from 1) in the order the page draws it (pdftotext
+// -raw), Latin-1 encoded.
+inline std::string pdfSeitenText(const std::string& datei, int seite) {
+    std::string text;
+    const std::string n = std::to_string(seite);
+    FILE* ausgabe =
+        popen(("pdftotext -enc Latin1 -raw -f " + n + " -l " + n + " '" + datei + "' - 2>/dev/null").c_str(), "r");
+    if (ausgabe == nullptr) {
+        return text;
+    }
+    char puffer[4096];
+    std::size_t gelesen = 0;
+    while ((gelesen = std::fread(puffer, 1, sizeof puffer, ausgabe)) > 0) {
+        text.append(puffer, gelesen);
+    }
+    pclose(ausgabe);
+    return text;
+}
+
+// How many pages the PDF has, by pdfinfo; 0 when it cannot read it.
+inline int pdfSeiten(const std::string& datei) {
+    FILE* ausgabe = popen(("pdfinfo '" + datei + "' 2>/dev/null").c_str(), "r");
+    if (ausgabe == nullptr) {
+        return 0;
+    }
+    char zeile[512];
+    int seiten = 0;
+    while (std::fgets(zeile, sizeof zeile, ausgabe) != nullptr) {
+        if (std::sscanf(zeile, "Pages: %d", &seiten) == 1) break;
+    }
+    pclose(ausgabe);
+    return seiten;
+}
+
 inline std::string pdfTextAusBytes(const std::string& bytes) {
     TempOrdner ordner;
     const std::string datei = ordner.getPfad() + "/dokument.pdf";

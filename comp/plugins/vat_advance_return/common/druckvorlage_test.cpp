@@ -181,8 +181,8 @@ TEST(DruckvorlageBlock, InflatesToExactlyTheRecordedSizeAndTheAssetOfTheTree) {
     const std::string text = inflate(DRUCKVORLAGE_GROESSE, rc);
     ASSERT_EQ(rc, Z_OK);
     EXPECT_EQ(text.size(), DRUCKVORLAGE_GROESSE);
-    std::ifstream asset("2014_UStVA.xml", std::ios::binary);
-    ASSERT_TRUE(asset) << "the tests run in the folder of the asset";
+    std::ifstream asset(KIVO_DRUCKVORLAGE_DATEI, std::ios::binary);
+    ASSERT_TRUE(asset) << KIVO_DRUCKVORLAGE_DATEI;
     EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(asset), std::istreambuf_iterator<char>()));
 
     // One byte less does not hold the template: the recorded size is not generous.
@@ -415,7 +415,7 @@ TEST_F(DruckvorlageDokument, PrintsOrTestsEveryVariableTheFixationSetsForIt) {
         "export.absender.3.name", "export.steuerfall.istTestfall", "export.meta.datenuebermittlung.datum",
         "export.meta.datenuebermittlung.zeit", "export.meta.finanzamtname", "export.druckmodus.hinweis",
         "export.hashcode", "export.steuernamen", "export.meta.fusstext", "export.meta.programmversion",
-        "export.meta.copyright", "export.meta.veranlagungszeitraum", "vordruck.name",
+        "export.meta.copyright",
         "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz10",
         "export.feld./Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22", "feldtext", "block.text",
         "k_nichtFA_hinweis",
