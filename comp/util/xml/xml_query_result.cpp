@@ -180,21 +180,10 @@ XmlQueryResult::XmlQueryResult(std::vector<XmlMatchEntry> entries,
                                std::shared_ptr<xercesc::XMLTranscoder> transcoder,
                                std::map<std::string, std::string> namespacePrefixes,
                                bool encodingDeclared)
-    : whole_(std::make_shared<const std::vector<XmlMatchEntry>>(std::move(entries))),
-      part_(whole_.get()),
+    : entries_(std::move(entries)),
       transcoder_(std::move(transcoder)),
       namespacePrefixes_(std::move(namespacePrefixes)),
       encodingDeclared_(encodingDeclared) {}
-
-XmlQueryResult::XmlQueryResult(std::shared_ptr<const std::vector<XmlMatchEntry>> whole,
-                               const std::vector<XmlMatchEntry>* part,
-                               std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared)
-    : whole_(std::move(whole)), part_(part), transcoder_(std::move(transcoder)), encodingDeclared_(encodingDeclared) {}
-
-const std::vector<XmlMatchEntry>& XmlQueryResult::noEntries() {
-    static const std::vector<XmlMatchEntry> none;
-    return none;
-}
 
 void XmlQueryResult::setError(std::uint32_t errorKind, const std::string& errorText) {
     errorKind_ = errorKind;
@@ -202,9 +191,8 @@ void XmlQueryResult::setError(std::uint32_t errorKind, const std::string& errorT
 }
 
 int XmlQueryResult::indexOf(const std::string& path) const {
-    const std::vector<XmlMatchEntry>& all = entries();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        if (all[i].path && *all[i].path == path) {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].path && *entries_[i].path == path) {
             return static_cast<int>(i);
         }
     }
@@ -212,12 +200,12 @@ int XmlQueryResult::indexOf(const std::string& path) const {
 }
 
 const XmlMatchEntry* XmlQueryResult::entryAt(std::size_t i) const {
-    return i < entries().size() ? &entries()[i] : nullptr;
+    return i < entries_.size() ? &entries_[i] : nullptr;
 }
 
 const XmlMatchEntry* XmlQueryResult::entryOf(const std::string& path) const {
     const int i = indexOf(path);
-    return i < 0 ? nullptr : &entries()[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &entries_[static_cast<std::size_t>(i)];
 }
 
 bool XmlQueryResult::hasMatch(const std::string& path) const { return getMatchCount(path) > 0; }
@@ -309,14 +297,15 @@ XmlQueryResult XmlQueryResult::subResultOf(const XmlMatchEntry* entry) const {
     if (entry == nullptr || entry->groups.empty()) {
         return failure(NO_RESULTS, "No results", encodingDeclared_);
     }
-    return XmlQueryResult(whole_, &entry->groups.front(), transcoder_, encodingDeclared_);
+    return XmlQueryResult(entry->groups.front(), transcoder_, {}, encodingDeclared_);
 }
 
 std::vector<XmlQueryResult> XmlQueryResult::subResultsOf(const XmlMatchEntry* entry) const {
     std::vector<XmlQueryResult> results;
     if (entry != nullptr) {
         for (const std::vector<XmlMatchEntry>& group : entry->groups) {
-            results.push_back(XmlQueryResult(whole_, &group, transcoder_, encodingDeclared_));
+            results.emplace_back(group, transcoder_, std::map<std::string, std::string>(),
+                                 encodingDeclared_);
         }
     }
     return results;

@@ -50,7 +50,7 @@ public:
 
     // Position of the first entry with this path, or -1.
     int indexOf(const std::string& path) const;
-    bool isEmpty() const { return entries().empty(); }
+    bool isEmpty() const { return entries_.empty(); }
 
     bool hasMatch(const std::string& path) const;
     bool hasMatch(std::size_t i) const;
@@ -86,14 +86,9 @@ public:
 
     // For the reader: an error result that keeps what was recorded.
     void setError(std::uint32_t errorKind, const std::string& errorText);
-    const std::vector<XmlMatchEntry>& getEntries() const { return entries(); }
+    const std::vector<XmlMatchEntry>& getEntries() const { return entries_; }
 
 private:
-    // A part of a result: the entries of one group, shared with the whole.
-    XmlQueryResult(std::shared_ptr<const std::vector<XmlMatchEntry>> whole, const std::vector<XmlMatchEntry>* part,
-                   std::shared_ptr<xercesc::XMLTranscoder> transcoder, bool encodingDeclared);
-    const std::vector<XmlMatchEntry>& entries() const { return part_ != nullptr ? *part_ : noEntries(); }
-    static const std::vector<XmlMatchEntry>& noEntries();
     const XmlMatchEntry* entryAt(std::size_t i) const;
     const XmlMatchEntry* entryOf(const std::string& path) const;
     std::string decode(const XmlMatchEntry& entry, const XmlSpan& span) const;
@@ -101,10 +96,7 @@ private:
     XmlQueryResult subResultOf(const XmlMatchEntry* entry) const;
     std::vector<XmlQueryResult> subResultsOf(const XmlMatchEntry* entry) const;
 
-    // What the read recorded, shared by the result and its sub-results (never
-    // changed once made), and the entries this result answers for.
-    std::shared_ptr<const std::vector<XmlMatchEntry>> whole_;
-    const std::vector<XmlMatchEntry>* part_ = nullptr;
+    std::vector<XmlMatchEntry> entries_;
     std::string errorText_;
     std::uint32_t errorKind_ = NO_ERROR;
     std::shared_ptr<xercesc::XMLTranscoder> transcoder_;

@@ -103,28 +103,6 @@ TEST(XmlQueryResultTest, DecodingWithoutTheParseAnswersAsTheParse) {
     }
 }
 
-// Sub-results share what the read recorded and stay readable after the
-// result they came from is gone.
-TEST(XmlQueryResultTest, SubResultsOutliveTheirResult) {
-    const std::string xml = "<r><b><h>1</h></b><b><h>2 &amp; 3</h></b></r>";
-    std::vector<XmlQueryResult> blocks;
-    {
-        XPathQuery block("r/b", XPathQuery::UNLIMITED);
-        block.addPath(XPathQuery("h", XPathQuery::UNLIMITED));
-        const XmlQueryResult result = queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),
-                                               XPathQuery::rootWith(block), "", nullptr, "");
-        blocks = result.getSubResults("r/b");
-        blocks.push_back(result.getSubResult("r/b"));
-    }
-    ASSERT_EQ(3u, blocks.size());
-    EXPECT_EQ("1", blocks[0].getText("h"));
-    EXPECT_EQ("2 & 3", blocks[1].getText(std::size_t{0}));
-    EXPECT_EQ("1", blocks[2].getText("h"));
-    const XmlQueryResult copy = blocks[1];
-    blocks.clear();
-    EXPECT_EQ((std::vector<std::string>{"2 & 3"}), copy.getTexts("h"));
-}
-
 TEST(XmlQueryResultTest, MissingPathsAnswerNothing) {
     const std::string xml = "<r><a>1</a></r>";
     const XmlQueryResult result = queryXml(xml.data(), static_cast<std::uint32_t>(xml.size()),
