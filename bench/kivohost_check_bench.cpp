@@ -33,6 +33,7 @@
 #include "plugin2/standin/logger.h"
 #include "plugin2/standin/plugin_host.h"
 #include "plugin2/standin/processing_context.h"
+#include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 #include "warm_loop.h"
 
@@ -41,15 +42,7 @@ namespace {
 using kivo::bench::BareSax2Parse;
 namespace standin = kivo::plugin2::standin;
 
-struct Host {
-    Host() : modul(KIVO_MODUL) {
-        konfiguration.anwenden(standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
-        modul.initialize(&pluginHost);
-    }
-    kivo::kivohost::Modul modul;
-    standin::AufzeichnenderPluginHost pluginHost;
-    standin::HostKonfiguration konfiguration;
-};
+using Host = kivo::bench::GeladenesModul;
 
 Host& host() {
     static Host einziger;
