@@ -63,15 +63,15 @@ public:
         letzteOption = option;
         if (nummer == "9198") {
             daten->setFinanzamtName("Finanzamt M\xFCnchen");
-            daten->setAdresszeile1("Deroystr. 20");
-            daten->setAdresszeile2("80335 M\xFCnchen");
+            daten->setAdresszeile1("Lindenallee 7");
+            daten->setAdresszeile2("12345 Musterstadt");
             daten->setAdresszeile3("Postfach 1");
             daten->setText6("nicht Teil der Adresse");
             return 0;
         }
         if (nummer == "2166") {
             daten->setFinanzamtName("Finanzamt Kiel");
-            daten->setAdresszeile1("Feldstr. 23");
+            daten->setAdresszeile1("Ahornweg 3");
             return 0;
         }
         return 1;
@@ -106,14 +106,14 @@ TEST(DefdatenSteuernummerImpl, AddressIsRefilledInPlaceFromTexts3To5AndTheName) 
     const DefdatenSteuernummerImpl defdaten(&provider);
 
     const palvexrules_21_0::IFinanzamtAdresse& erste = defdaten.getFinanzamtAdresse(9198);
-    EXPECT_EQ(erste.getAdressteil1(), "Deroystr. 20");
-    EXPECT_EQ(erste.getAdressteil2(), "80335 M\xFCnchen");
+    EXPECT_EQ(erste.getAdressteil1(), "Lindenallee 7");
+    EXPECT_EQ(erste.getAdressteil2(), "12345 Musterstadt");
     EXPECT_EQ(erste.getAdressteil3(), "Postfach 1");
     EXPECT_EQ(erste.getFinanzamtName(), "Finanzamt M\xFCnchen");
 
     const palvexrules_21_0::IFinanzamtAdresse& zweite = defdaten.getFinanzamtAdresse(2166);
     EXPECT_EQ(&erste, &zweite);
-    EXPECT_EQ(zweite.getAdressteil1(), "Feldstr. 23");
+    EXPECT_EQ(zweite.getAdressteil1(), "Ahornweg 3");
     EXPECT_EQ(zweite.getAdressteil2(), "");
     EXPECT_EQ(zweite.getFinanzamtName(), "Finanzamt Kiel");
 

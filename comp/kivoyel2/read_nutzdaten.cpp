@@ -192,7 +192,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
         fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: " + nul);
         return NICHT_LESBAR;
     }
-    const XmlQueryResult ergebnis = kivo::util::xml::queryXml(
+    XmlQueryResult ergebnis = kivo::util::xml::queryXml(
         eingang.data(), static_cast<std::uint32_t>(eingang.size()), wurzel, std::string(), nullptr, "ISO-8859-15");
     if (ergebnis.hasError()) {
         fehler(logger, std::string("FEHLER: ") + "Fehler beim Lesen der XML-Daten: " + ergebnis.getFehlertext());
@@ -207,7 +207,9 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     }
     kontext->setDokument(datenteil, datenteilLaenge);
 
-    const std::vector<XmlQueryResult> bloecke = ergebnis.getSubResults(BLOCK_ABFRAGE);
+    // Each block's part of the read is dropped once the block is read, so
+    // that a large request does not hold it beside all of its blocks.
+    std::vector<XmlQueryResult> bloecke = ergebnis.takeSubResults(BLOCK_ABFRAGE);
     if (bloecke.empty()) {
         fehler(logger, std::string("FEHLER: ") + "Kein Nutzdatenblock in den XML-Daten gefunden");
         return NICHT_LESBAR;
@@ -215,7 +217,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
 
     auto liste = std::make_unique<YELNutzdatenListe>();
     unsigned n = 0;
-    for (const XmlQueryResult& blockErgebnis : bloecke) {
+    for (XmlQueryResult& blockErgebnis : bloecke) {
         ++n;
         const std::string nummer = kivo::util::toString(n);
         if (blockErgebnis.getMatchCount(INHALT_ABFRAGE) > 1) {
@@ -239,6 +241,7 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
             return code;
         }
         liste->add(block);
+        blockErgebnis = XmlQueryResult();
     }
     kontext->setNutzdaten(liste.release());
     return 0;

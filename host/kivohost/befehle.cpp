@@ -140,23 +140,39 @@ int schreibeErgebnis(Sitzung& sitzung, const std::string& ordner, const std::str
     return EXIT_EINGABE;
 }
 
-int pruefeDatei(Sitzung& sitzung, const Aufruf& aufruf, const std::string& pfad, const std::string& ordner,
-                Ergebnisnamen& namen) {
-    std::string eingabe;
-    if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
+// What the module answered to reading and checking one submission.
+struct Pruefung {
+    int code;
+    Schritt schritt;  // the step that answered the code
+    std::string ergebnis;
+};
+
+// Reads and checks the bytes in a context and with services of their own,
+// with the session's settings, as check does.
+Pruefung pruefe(Sitzung& sitzung, std::string eingabe) {
     // The context holds the plug-in's list; both go before the service.
     kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), sitzung.konfiguration());
     kivo::plugin2::standin::DefinitionProvider definitionen(sitzung.konfiguration());
     kivo::plugin2::standin::ErrorTextProvider fehlertexte(sitzung.konfiguration().fehlertexte);
     const auto dienst = sitzung.dataProcessingService();
-    int code = dienst->readNutzdaten(&kontext, 0, 0);
-    if (code != 0) return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Lesen);
+    const int code = dienst->readNutzdaten(&kontext, 0, 0);
+    if (code != 0) return {code, Schritt::Lesen, std::string()};
     std::string ergebnis;
-    code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-    const int schreibstatus =
-        ergebnis.empty() ? EXIT_ERFOLG
-                         : schreibeErgebnis(sitzung, ordner, namen.fuer(pfad), pfad, dokumentFuerAusgabe(aufruf, ergebnis));
-    const int status = sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Pruefen, zaehleFunde(ergebnis));
+    return {dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis), Schritt::Pruefen,
+            std::move(ergebnis)};
+}
+
+int pruefeDatei(Sitzung& sitzung, const Aufruf& aufruf, const std::string& pfad, const std::string& ordner,
+                Ergebnisnamen& namen) {
+    std::string eingabe;
+    if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
+    const Pruefung pruefung = pruefe(sitzung, std::move(eingabe));
+    if (pruefung.schritt == Schritt::Lesen) return sitzung.meldeCode(sitzung.anzeige(pfad), pruefung.code, Schritt::Lesen);
+    const int schreibstatus = pruefung.ergebnis.empty() ? EXIT_ERFOLG
+                                                        : schreibeErgebnis(sitzung, ordner, namen.fuer(pfad), pfad,
+                                                                           dokumentFuerAusgabe(aufruf, pruefung.ergebnis));
+    const int status = sitzung.meldeCode(sitzung.anzeige(pfad), pruefung.code, Schritt::Pruefen,
+                                         zaehleFunde(pruefung.ergebnis));
     return std::max(status, schreibstatus);
 }
 
@@ -184,6 +200,9 @@ int druckeDatei(Sitzung& sitzung, const kivo::plugin2::standin::HostKonfiguratio
                 kivo::print2::PrintEngine& engine, const std::string& pfad, const std::string& ordner) {
     std::string eingabe;
     if (!sitzung.liesEingabe(pfad, eingabe)) return EXIT_EINGABE;
+    // The check reads a copy of the bytes of its own, so that the print is
+    // the one it would be without it.
+    std::string zurPruefung = eingabe;
     // Context and service go before the engine, which holds the print
     // objects the plug-in registered.
     kivo::plugin2::standin::ProcessingContext kontext(std::move(eingabe), konfiguration);
@@ -197,7 +216,12 @@ int druckeDatei(Sitzung& sitzung, const kivo::plugin2::standin::HostKonfiguratio
     for (std::size_t i = vorher; i < pdfs.size(); ++i) {
         sitzung.aus() << (fs::path(ordner) / pdfs[i].dateiname).string() << '\n';
     }
-    return sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Drucken);
+    // What a check of the same bytes finds: its summary line and status, as
+    // check gives them; the PDFs are printed whatever it finds.
+    const Pruefung pruefung = pruefe(sitzung, std::move(zurPruefung));
+    const int pruefstatus = sitzung.meldeZusammenfassung(sitzung.anzeige(pfad), pruefung.code, pruefung.schritt,
+                                                         zaehleFunde(pruefung.ergebnis));
+    return std::max(pruefstatus, sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Drucken));
 }
 
 int print(Sitzung& sitzung, const Aufruf& aufruf) {
@@ -240,7 +264,8 @@ const std::vector<Befehl>& befehle() {
          {UTF8, {"--out", "ORDNER", "jedes Ergebnis in ORDNER/<Dateiname>.ergebnis.xml statt auf die Standardausgabe"}},
          &check},
         {"print", "DATEI...", 1, BELIEBIG_VIELE, true,
-         "druckt jeden Nutzdatenblock in ein PDF und nennt die geschriebenen Dateien",
+         "druckt jeden Nutzdatenblock in ein PDF, nennt die geschriebenen Dateien und meldet, was eine "
+         "Pr\xFC" "fung derselben Bytes findet",
          "kivohost print samples/ustva_2014_januar.xml --out /tmp",
          {{"--out", "ORDNER", "der Ordner der PDF-Dateien (Vorgabe: der aktuelle Ordner)"}}, &print},
         {"select-list", "[FELD]", 0, 1, false,

@@ -21,9 +21,7 @@ std::string leseDatei(const std::string& pfad) {
 }
 
 std::string datei(const std::string& name, const std::string& inhalt) {
-    const std::string pfad = ::testing::TempDir() + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
+    return testing::prozessOrdner().datei(name, inhalt);
 }
 
 const std::string& probe() {

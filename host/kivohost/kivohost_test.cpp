@@ -23,9 +23,7 @@ const std::string ANFRAGE = KOPF +
                             "</Nutzdatenblock></DatenTeil></Palvex>";
 
 std::string datei(const std::string& name, const std::string& inhalt) {
-    const std::string pfad = ::testing::TempDir() + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
+    return testing::prozessOrdner().datei(name, inhalt);
 }
 
 struct Lauf {
@@ -142,8 +140,8 @@ TEST(KivohostTest, AModuleWithoutTheEntryPointsIsRefused) {
 }
 
 TEST(KivohostTest, TheProgramSeparatesResultLogAndStatus) {
-    const std::string aus = ::testing::TempDir() + "kivohost_stdout.txt";
-    const std::string fehler = ::testing::TempDir() + "kivohost_stderr.txt";
+    const std::string aus = testing::prozessOrdner().pfad("kivohost_stdout.txt");
+    const std::string fehler = testing::prozessOrdner().pfad("kivohost_stderr.txt");
     const std::string eingabe = datei("kivohost_programm.xml", ANFRAGE);
     const auto laufe = [&](const std::string& argumente) {
         const std::string befehl =

@@ -14,6 +14,7 @@
 
 #include "kivohost/modul.h"
 #include "kivohost/sitzung.h"
+#include "kivohost/testing/programmlauf.h"
 #include "plugin2/iface/factory.h"
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
@@ -385,7 +386,7 @@ TEST_F(Modulpruefung, ABrokenMethodOfTheHostIsAnInternalError) {
 
 TEST_F(Modulpruefung, TheCheckCommandPrintsTheReturnedBytes) {
     for (const std::string& anfrage : {probe(), geaendert({{"<Kz36>160.00</Kz36>", ""}})}) {
-        const std::string pfad = ::testing::TempDir() + "modul_pruefung_anfrage.xml";
+        const std::string pfad = testing::prozessOrdner().pfad("modul_pruefung_anfrage.xml");
         std::ofstream(pfad, std::ios::binary) << anfrage;
         std::ostringstream aus;
         std::ostringstream fehler;

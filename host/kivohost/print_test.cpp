@@ -15,8 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "kivohost/aufruf.h"
+#include "kivohost/konfiguration.h"
+#include "kivohost/orte.h"
 #include "kivohost/sitzung.h"
 #include "kivohost/testing/programmlauf.h"
+#include "plugin2/standin/definition_provider.h"
+#include "plugin2/standin/processing_context.h"
+#include "print2/print_engine.h"
 #include "print2/testing/pdf_text.h"
 
 namespace kivo::kivohost {
@@ -24,7 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const BEISPIEL = "../../samples/ustva_2014_januar.xml";
+const char* const BEISPIEL = KIVOHOST_PROBE;
 // The hint without blanks (the diagonal text comes out in pieces).
 const std::string HINWEIS = "Ausdruck-nichtf\xFCrdasFinanzamt-";
 
@@ -75,7 +81,7 @@ std::string diagonalerText(const std::string& pdf) {
 struct Druck {
     explicit Druck(const std::string& name, std::vector<std::string> vorne = {},
                    const std::string& eingabe = BEISPIEL) {
-        ordner = ::testing::TempDir() + "kivohost_print_" + name;
+        ordner = testing::prozessOrdner().pfad("kivohost_print_" + name);
         fs::remove_all(ordner);
         fs::create_directories(ordner);
         std::vector<std::string> argumente = std::move(vorne);
@@ -99,9 +105,7 @@ std::string beispielMit(const std::string& suchen, const std::string& ersetzen) 
 }
 
 std::string datei(const std::string& name, const std::string& inhalt) {
-    const std::string pfad = ::testing::TempDir() + name;
-    std::ofstream(pfad, std::ios::binary) << inhalt;
-    return pfad;
+    return testing::prozessOrdner().datei(name, inhalt);
 }
 
 TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
@@ -255,6 +259,53 @@ TEST(KivohostPrint, ALongerReturnCarriesHeadHintAndFooterOnEveryPage) {
     }
 }
 
+// The PDF of a submission as the module prints it with nothing beside: one
+// session with the default settings that reads and prints into memory.
+std::string pdfOhnePruefung(const std::string& eingabe) {
+    const Orte orte = standardOrte();
+    std::ostringstream aus;
+    std::ostringstream fehler;
+    kivo::plugin2::standin::HostKonfiguration konfiguration =
+        ladeKonfiguration(leseAufruf({"print", "-"}), orte.einstellungen, false, fehler);
+    konfiguration.transfer.vorschau = true;  // as print does in its default preview mode
+    Sitzung sitzung(orte.modul, konfiguration, aus, fehler);
+    kivo::plugin2::standin::ProcessingContext kontext(eingabe, konfiguration);
+    kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
+    kivo::print2::PrintEngine engine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
+                                     kivo::print2::PrintEngine::Ausgabe::Speicher);
+    const auto dienst = sitzung.dataProcessingService();
+    EXPECT_EQ(dienst->readNutzdaten(&kontext, 0, 0), 0);
+    EXPECT_EQ(dienst->drucke(&kontext, &definitionen, &engine, 0), 0);
+    return engine.getErzeugtePdfs().empty() ? std::string() : engine.getErzeugtePdfs()[0].inhalt;
+}
+
+TEST(KivohostPrint, ReportsWhatACheckOfTheSameBytesFindsAndPrintsAnyway) {
+    struct Fall {
+        const char* name;
+        std::string eingabe;
+        int status;
+        std::string pruefung;  // the check's summary after the file's name
+    };
+    const Fall faelle[] = {
+        {"sauber", lies(BEISPIEL), EXIT_ERFOLG, ": geprueft, keine Fehler\n"},
+        // Kz35 without Kz36 is one finding.
+        {"fund", beispielMit("<Kz36>160.00</Kz36>", ""), EXIT_FUNDE, ": 1 Fehler\n"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const std::string eingabe = datei(std::string("kivohost_pruefung_") + fall.name + ".xml", fall.eingabe);
+        const Druck druck(fall.name, {}, eingabe);
+        EXPECT_EQ(druck.status, fall.status) << druck.fehler.str();
+        const std::string ende = eingabe + fall.pruefung + eingabe + ": gedruckt\nCode: 0\n";
+        const std::string fehler = druck.fehler.str();
+        EXPECT_TRUE(fehler.size() >= ende.size() && fehler.compare(fehler.size() - ende.size(), ende.size(), ende) == 0)
+            << fehler;
+        ASSERT_EQ(druck.dateien.size(), 1u);
+        // The check reads bytes of its own: the PDF is the one printed without it.
+        EXPECT_EQ(lies(druck.dateien[0]), pdfOhnePruefung(fall.eingabe));
+    }
+}
+
 TEST(KivohostPrint, TwoBlocksGiveTwoFiles) {
     const std::string block = lies(BEISPIEL).substr(lies(BEISPIEL).find("    <Nutzdatenblock>"));
     const std::string zweiter = block.substr(0, block.find("</Nutzdatenblock>") + 18);
@@ -292,7 +343,7 @@ TEST(KivohostPrint, ADeadlineExtensionPrintsAsKind57) {
         "<Umsatzsteuervoranmeldung><Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>9198011310010"
         "</Steuernummer><Kz09>74931</Kz09><Kz81>25000</Kz81><Kz86>4000</Kz86><Kz35>1000</Kz35><Kz36>160.00</Kz36>"
         "<Kz66>3100.50</Kz66><Kz83>2089.50</Kz83></Umsatzsteuervoranmeldung>",
-        "<Dauerfristverlaengerung><Jahr>2014</Jahr><Steuernummer>9198011310010</Steuernummer>"
+        "<Dauerfristverlaengerung><Jahr>2014</Jahr><Steuernummer>9198011310010</Steuernummer><Kz09>74931</Kz09>"
         "</Dauerfristverlaengerung>");
     ASSERT_NE(text.find("Dauerfristverlaengerung"), std::string::npos);
     const Druck druck("dauerfrist", {}, datei("kivohost_dauerfrist.xml", text));

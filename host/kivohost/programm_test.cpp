@@ -142,6 +142,9 @@ TEST(KivohostProgramm, AUtf8LocaleGetsUtf8OnTheErrorStreamAndGivesIso885915Setti
 
     Laufart art;
     art.umgebung = utf8;
+    // The help is for the terminal too; results on stdout are not (see --utf8).
+    EXPECT_NE(kivohost(ordner, {"--help"}, art).aus.find("f\xC3\xBChrt das Pr\xC3\xBC" "fmodul"), std::string::npos);
+    EXPECT_NE(kivohost(ordner, {"--help"}).aus.find("f\xFChrt das Pr\xFC" "fmodul"), std::string::npos);
     // A file name is opened as given and shown as typed.
     const std::string name = ordner.datei("pr\xC3\xBC" "fung.xml", lies(KIVOHOST_PROBE));
     const Programmlauf pruefung = kivohost(ordner, {"check", name}, art);

@@ -106,8 +106,13 @@ bool Sitzung::liesEingabe(const std::string& pfad, std::string& inhalt) {
 }
 
 int Sitzung::meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde) {
-    if (!art.leise) fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n';
+    const int status = meldeZusammenfassung(name, code, schritt, funde);
     fehlerausgabe << "Code: " << code << '\n';
+    return status;
+}
+
+int Sitzung::meldeZusammenfassung(const std::string& name, int code, Schritt schritt, std::size_t funde) {
+    if (!art.leise) fehlerausgabe << zusammenfassung(name, code, schritt, funde) << '\n';
     return exitStatus(code, schritt);
 }
 
@@ -132,6 +137,15 @@ std::string modulVersion(iface::VersionFunc funktion) {
 }
 
 namespace {
+
+// Runs schreibe on the stream, through a conversion to UTF-8 when the
+// terminal asks for it.
+template <typename Schreiben>
+int fuerTerminal(std::ostream& strom, bool utf8Terminal, Schreiben schreibe) {
+    if (!utf8Terminal) return schreibe(strom);
+    Utf8Strom terminal(strom);
+    return schreibe(terminal);
+}
 
 int zeigeVersion(const std::string& modulPfad, std::ostream& ausgabe, std::ostream& fehlerausgabe) {
     try {
@@ -165,8 +179,11 @@ int fuehreAusMit(const std::vector<std::string>& argumente, std::ostream& ausgab
         return EXIT_AUFRUF;
     }
     if (aufruf.hilfe) {
-        zeigeHilfe(ausgabe);
-        return EXIT_ERFOLG;
+        // The help is text for the terminal, no result: it follows the locale.
+        return fuerTerminal(ausgabe, utf8Terminal, [](std::ostream& terminal) {
+            zeigeHilfe(terminal);
+            return EXIT_ERFOLG;
+        });
     }
     const Orte orte = standardOrte();
     const std::string modulPfad = aufruf.modul.empty() ? orte.modul : aufruf.modul;
@@ -208,24 +225,19 @@ int fuehreAus(const std::vector<std::string>& argumente, std::ostream& ausgabe, 
     const bool utf8Terminal = gebietsschemaIstUtf8();
     int status = EXIT_ERFOLG;
     try {
-        if (utf8Terminal) {
-            Utf8Strom fehler(fehlerausgabe);
-            status = fuehreAusMit(argumente, ausgabe, fehler, utf8Terminal);
-        } else {
-            status = fuehreAusMit(argumente, ausgabe, fehlerausgabe, utf8Terminal);
-        }
+        status = fuerTerminal(fehlerausgabe, utf8Terminal, [&](std::ostream& fehler) {
+            return fuehreAusMit(argumente, ausgabe, fehler, utf8Terminal);
+        });
     } catch (const std::bad_alloc&) {
         status = meldeSpeichermangel(fehlerausgabe);
     }
     // What went to standard output must have arrived there whole.
     ausgabe.flush();
     if (!ausgabe) {
-        if (utf8Terminal) {
-            Utf8Strom fehler(fehlerausgabe);
+        fuerTerminal(fehlerausgabe, utf8Terminal, [](std::ostream& fehler) {
             fehler << "kivohost: Standardausgabe kann nicht geschrieben werden\n";
-        } else {
-            fehlerausgabe << "kivohost: Standardausgabe kann nicht geschrieben werden\n";
-        }
+            return EXIT_EINGABE;
+        });
         status = std::max(status, EXIT_EINGABE);
     }
     return status;

@@ -57,6 +57,8 @@ public:
     // exit status of the code in that step. funde: the findings of a result
     // document.
     int meldeCode(const std::string& name, int code, Schritt schritt, std::size_t funde = 0);
+    // The summary line alone (unless quiet), without the code line.
+    int meldeZusammenfassung(const std::string& name, int code, Schritt schritt, std::size_t funde = 0);
 
     // A path as the error stream shows it: "-" as "(Standardeingabe)", a
     // name typed on a UTF-8 terminal as typed.

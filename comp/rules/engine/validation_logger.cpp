@@ -79,10 +79,10 @@ void ValidationLogger::logDauer(const std::string& text, const pt::ptime& start)
     }
 }
 
-void ValidationLogger::logDauerMitName(const std::string& text, int nummer, const pt::ptime& start) {
+void ValidationLogger::logDauerMitName(std::string_view text, int nummer, const pt::ptime& start) {
     if (logger->isTraceEnabled()) {
         const std::string nummerText = nummer == 1 ? std::string() : "(" + std::to_string(nummer) + ") ";
-        logger->trace(text + nummerText + ": " + mikrosekundenSeit(start) + " microsec");
+        logger->trace(std::string(text) + nummerText + ": " + mikrosekundenSeit(start) + " microsec");
     }
 }
 

@@ -3,6 +3,7 @@
 // engine's trace-gated rule messages and run-time measurements.
 
 #include <string>
+#include <string_view>
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -40,7 +41,9 @@ public:
     virtual boost::posix_time::ptime getZeitstempel();
     virtual void logDauer(const std::string& text, const boost::posix_time::ptime& start);
     // As logDauer, with "(" number ") " after the text unless the number is 1.
-    virtual void logDauerMitName(const std::string& text, int nummer, const boost::posix_time::ptime& start);
+    // The text is a view, as the rule dispatcher hands its fixed names for
+    // every rule and a text is only made when trace is on.
+    virtual void logDauerMitName(std::string_view text, int nummer, const boost::posix_time::ptime& start);
 
     ILogger* getLogger() const { return logger; }
 

@@ -84,13 +84,14 @@ int FormatDefinitionDatum::check(const FormatKontext& kontext,
     if (logger && logger->isDebugEnabled()) logger->debug("Validiere Datum <" + wert + "> .");
 
     const std::string anzeigeMuster = darstellung ? darstellung->getAnzeigeMuster(format_) : format_;
-    const std::string erwartet = deutschesDatumsformat(anzeigeMuster);
+    // The expected form in German is only written into a message.
+    const auto erwartet = [&anzeigeMuster] { return deutschesDatumsformat(anzeigeMuster); };
     DatumMitMuster datum(wert, anzeigeMuster);
     bereiteVor(datum, format_, darstellung, veranlagungszeitraumJahr(meta));
 
     if (teilBekanntArt_ != 0) {
         if (!passtZumMuster(datum)) {
-            return meldeDatumsfehler(kDatumUngueltigId, K::datumFormatFalsch, erwartet, kontext);
+            return meldeDatumsfehler(kDatumUngueltigId, K::datumFormatFalsch, erwartet(), kontext);
         }
         const int fehlerId = pruefeTeilbekanntheit(datum, teilBekanntArt_);
         const std::string text = getFormalFehlertextFuerModus(fehlerId, kontext);
@@ -103,10 +104,10 @@ int FormatDefinitionDatum::check(const FormatKontext& kontext,
     try {
         kalenderDatum = parseDatumMitPruefung(datum);
     } catch (const std::exception&) {
-        return meldeDatumsfehler(kDatumUngueltigId, K::datumFormatFalsch, erwartet, kontext);
+        return meldeDatumsfehler(kDatumUngueltigId, K::datumFormatFalsch, erwartet(), kontext);
     }
     if (wertePruefen_ && kalenderDatum.year() < 1900) {
-        return meldeDatumsfehler(kDatumVor1900Id, K::datumFalsch, erwartet, kontext);
+        return meldeDatumsfehler(kDatumVor1900Id, K::datumFalsch, erwartet(), kontext);
     }
     return 0;
 }

@@ -261,7 +261,7 @@ std::unique_ptr<MetaFeld> MetaDatenartVZApp::leseFeld(const FeldTabellenZeile& z
 
     return std::make_unique<MetaFeld>(
         this, format, letzterPfadteil(pfad), pfad, vordruck, static_cast<long>(zeile.maxZeile),
-        kennzahlen, sachbereiche, std::string(), formatKennzeichen, text(zeile.uniqueName),
+        std::move(kennzahlen), std::move(sachbereiche), std::string(), formatKennzeichen, text(zeile.uniqueName),
         text(zeile.sonderdruck), text(zeile.eingefuegtKennzeichen),
         (zeile.ersteSeiteFeld & 0xFF) != 0, leseNummernliste(zeile.pflichtfeld),
         leseNummernliste(zeile.vordruckPflichtfeld), text(zeile.vordruckZeilennummer),

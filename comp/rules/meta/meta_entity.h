@@ -2,11 +2,12 @@
 #define KIVO_RULES_META_META_ENTITY_H
 
 // The key/value store that every meta object holds: the allowed-key set of
-// its class and a map from key to a value of any type.
+// its class and a value of any type for each key that was set.
 
-#include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/any.hpp>
 
@@ -19,6 +20,9 @@ public:
     // erlaubteSchluessel: the class's library-wide set; not owned.
     explicit MetaEntity(const std::set<std::string>* erlaubteSchluessel);
     ~MetaEntity() override = default;
+    // A copy makes room for every allowed key too (see werte).
+    MetaEntity(const MetaEntity& andere);
+    MetaEntity& operator=(const MetaEntity& andere);
 
     const std::set<std::string>& getErlaubteSchluessel() const override;
     // A bare store has no name of its own.
@@ -27,12 +31,23 @@ public:
     const boost::any& getWert(const std::string& schluessel) const override;
 
     void setWert(const std::string& schluessel, const boost::any& wert);
+    void setWert(const std::string& schluessel, boost::any&& wert);
     // Throws SchluesselNichtDefiniertException unless the class allows the key.
     void pruefeSchluessel(const std::string& schluessel) const;
 
 private:
+    // The allowed set's own copy of the key; throws like pruefeSchluessel.
+    const std::string* erlaubterSchluessel(const std::string& schluessel) const;
+    // The slot of the key, made empty when the key was never set.
+    boost::any& platz(const std::string& schluessel);
+
     const std::set<std::string>* erlaubteSchluessel;
-    std::map<std::string, boost::any> werte;
+    // Values by the allowed set's key object, in the order they were first
+    // set. A store holds a few dozen keys at most, so comparing pointers in
+    // turn is cheaper than a map of copied key texts. Room for every allowed
+    // key is made with the first value, so a set value never moves and the
+    // references getWert hands out stay valid.
+    std::vector<std::pair<const std::string*, boost::any>> werte;
 };
 
 }  // namespace palvexrules_21_0

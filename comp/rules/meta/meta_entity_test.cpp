@@ -74,5 +74,28 @@ TEST(MetaEntityTest, UnsetKeysShareOneEmptyValueAndSetKeysKeepTheLast) {
     EXPECT_EQ(container.getName(), "MetaEntity");
 }
 
+
+TEST(MetaEntityTest, AValueStaysInPlaceWhileEveryOtherKeyIsSetAndInACopy) {
+    MetaEntity feld(&erlaubteSchluesselFeld());
+    feld.setWert("Name", std::string("Kz81"));
+    const boost::any& name = feld.getWert("Name");
+    for (const std::string& schluessel : erlaubteSchluesselFeld()) {
+        if (schluessel != "Name") feld.setWert(schluessel, 1L);
+    }
+    EXPECT_EQ(&feld.getWert("Name"), &name);
+    EXPECT_EQ(boost::any_cast<std::string>(name), "Kz81");
+
+    MetaEntity einzeln(&erlaubteSchluesselFeld());
+    einzeln.setWert("Name", std::string("Kz83"));
+    MetaEntity kopie(einzeln);
+    const boost::any& kopierterName = kopie.getWert("Name");
+    for (const std::string& schluessel : erlaubteSchluesselFeld()) {
+        if (schluessel != "Name") kopie.setWert(schluessel, 2L);
+    }
+    EXPECT_EQ(&kopie.getWert("Name"), &kopierterName);
+    EXPECT_EQ(boost::any_cast<std::string>(kopierterName), "Kz83");
+    EXPECT_TRUE(einzeln.getWert("MaxZeile").empty());
+}
+
 }  // namespace
 }  // namespace palvexrules_21_0

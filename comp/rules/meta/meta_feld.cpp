@@ -4,6 +4,7 @@
 #include <iterator>
 #include <stdexcept>
 #include <unordered_set>
+#include <utility>
 
 #include "rules/engine/feld_schluessel.h"
 #include "rules/engine/string_helpers.h"
@@ -75,32 +76,29 @@ bool enthaelt(const std::vector<unsigned long>& liste, unsigned long nummer) {
 }  // namespace
 
 MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart_, const IFormatDefinition* formatDefinition_,
-                   const std::string& name, const std::string& pfad, const IMetaVordruck* vordruck,
-                   long maxZeile, const boost::any& kz, const boost::any& sb,
-                   const boost::any& xpathTemplate, const boost::any& formatKennzeichen,
-                   const std::string& uniqueName, const std::string& sonderdruck,
-                   const std::string& eingefuegtKennzeichen, bool ersteSeiteFeld,
-                   const std::vector<unsigned long>& pflichtfeld,
-                   const std::vector<unsigned long>& vordruckPflichtfeld,
-                   const std::string& vordruckZeilennummer, const std::string& druckText,
-                   int validierung)
+                   std::string name, std::string pfad, const IMetaVordruck* vordruck, long maxZeile,
+                   boost::any kz, boost::any sb, boost::any xpathTemplate, boost::any formatKennzeichen,
+                   std::string uniqueName, std::string sonderdruck, std::string eingefuegtKennzeichen,
+                   bool ersteSeiteFeld, std::vector<unsigned long> pflichtfeld,
+                   std::vector<unsigned long> vordruckPflichtfeld, std::string vordruckZeilennummer,
+                   std::string druckText, int validierung)
     : datenart(datenart_), formatDefinition(formatDefinition_), werte(&erlaubteSchluesselFeld()) {
-    werte.setWert(KEY_Name, name);
-    werte.setWert(KEY_PfadName, pfad);
+    werte.setWert(KEY_Name, std::move(name));
+    werte.setWert(KEY_PfadName, std::move(pfad));
     werte.setWert(KEY_Vordruck, vordruck);
-    werte.setWert(KEY_KZ, kz);
-    werte.setWert(KEY_SB, sb);
-    werte.setWert(KEY_XPathTemplate, xpathTemplate);
-    werte.setWert(KEY_FormatKennzeichen, formatKennzeichen);
+    werte.setWert(KEY_KZ, std::move(kz));
+    werte.setWert(KEY_SB, std::move(sb));
+    werte.setWert(KEY_XPathTemplate, std::move(xpathTemplate));
+    werte.setWert(KEY_FormatKennzeichen, std::move(formatKennzeichen));
     werte.setWert(KEY_MaxZeile, maxZeile);
-    werte.setWert(KEY_UniqueName, uniqueName);
-    werte.setWert(KEY_EingefuegtKennzeichen, eingefuegtKennzeichen);
-    werte.setWert(KEY_Sonderdruck, sonderdruck);
+    werte.setWert(KEY_UniqueName, std::move(uniqueName));
+    werte.setWert(KEY_EingefuegtKennzeichen, std::move(eingefuegtKennzeichen));
+    werte.setWert(KEY_Sonderdruck, std::move(sonderdruck));
     werte.setWert(KEY_ErsteSeiteFeld, ersteSeiteFeld);
-    werte.setWert(KEY_Pflichtfeld, pflichtfeld);
-    werte.setWert(KEY_VordruckPflichtfeld, vordruckPflichtfeld);
-    werte.setWert(KEY_VordruckZeilennummer, vordruckZeilennummer);
-    werte.setWert(KEY_DruckText, druckText);
+    werte.setWert(KEY_Pflichtfeld, std::move(pflichtfeld));
+    werte.setWert(KEY_VordruckPflichtfeld, std::move(vordruckPflichtfeld));
+    werte.setWert(KEY_VordruckZeilennummer, std::move(vordruckZeilennummer));
+    werte.setWert(KEY_DruckText, std::move(druckText));
     werte.setWert(KEY_Validierung, validierung);
 }
 

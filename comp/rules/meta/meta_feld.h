@@ -35,16 +35,17 @@ using KennzahlMap = std::map<std::pair<unsigned long, unsigned long>, std::strin
 class MetaFeld : public IMetaFeld {
 public:
     // datenart and formatDefinition are not owned. kz and sb hold KennzahlMap
-    // values, xpathTemplate and formatKennzeichen texts.
+    // values, xpathTemplate and formatKennzeichen texts. The values are moved
+    // into the field's store.
     MetaFeld(const IMetaDatenartVZApp* datenart, const IFormatDefinition* formatDefinition,
-             const std::string& name, const std::string& pfad, const IMetaVordruck* vordruck,
-             long maxZeile, const boost::any& kz, const boost::any& sb,
-             const boost::any& xpathTemplate, const boost::any& formatKennzeichen,
-             const std::string& uniqueName, const std::string& sonderdruck,
-             const std::string& eingefuegtKennzeichen, bool ersteSeiteFeld,
-             const std::vector<unsigned long>& pflichtfeld,
-             const std::vector<unsigned long>& vordruckPflichtfeld,
-             const std::string& vordruckZeilennummer, const std::string& druckText,
+             std::string name, std::string pfad, const IMetaVordruck* vordruck,
+             long maxZeile, boost::any kz, boost::any sb,
+             boost::any xpathTemplate, boost::any formatKennzeichen,
+             std::string uniqueName, std::string sonderdruck,
+             std::string eingefuegtKennzeichen, bool ersteSeiteFeld,
+             std::vector<unsigned long> pflichtfeld,
+             std::vector<unsigned long> vordruckPflichtfeld,
+             std::string vordruckZeilennummer, std::string druckText,
              int validierung);
     ~MetaFeld() override = default;
     MetaFeld(const MetaFeld&) = delete;

@@ -105,6 +105,26 @@ TEST(QueryXmlTest, NestedQueriesGroupChildMatchesPerParentMatch) {
     EXPECT_EQ("No results", groups[1].getSubResult("b").getFehlertext());
 }
 
+TEST(QueryXmlTest, TakenSubResultsAreTheGroupsAndLeaveTheSpans) {
+    XPathQuery blocks("r/a", UNLIMITED);
+    blocks.addPath(XPathQuery("b", UNLIMITED));
+    const std::string xml = "<r><a><b>1</b></a><a/><a><b>2</b><b>3</b></a></r>";
+    XmlQueryResult result = query(xml, XPathQuery::rootWith(blocks));
+    ASSERT_FALSE(result.hasError()) << result.getFehlertext();
+    const std::vector<XmlQueryResult> copied = result.getSubResults(std::size_t{0});
+
+    const std::vector<XmlQueryResult> taken = result.takeSubResults(0);
+    ASSERT_EQ(copied.size(), taken.size());
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+        EXPECT_EQ(spansOf(copied[i], 0), spansOf(taken[i], 0)) << i;
+        EXPECT_EQ(copied[i].getPath(0), taken[i].getPath(0)) << i;
+    }
+    EXPECT_EQ(3u, result.getMatchCount("r/a"));
+    EXPECT_TRUE(result.getSubResults("r/a").empty());
+    EXPECT_TRUE(result.takeSubResults(0).empty());
+    EXPECT_TRUE(result.takeSubResults(7).empty());
+}
+
 TEST(QueryXmlTest, SlashQueryMatchesItsChildrenFromTheTop) {
     XPathQuery top("/", UNLIMITED);
     top.addPath(XPathQuery("r/a", UNLIMITED));

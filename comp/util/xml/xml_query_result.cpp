@@ -311,6 +311,20 @@ std::vector<XmlQueryResult> XmlQueryResult::subResultsOf(const XmlMatchEntry* en
     return results;
 }
 
+std::vector<XmlQueryResult> XmlQueryResult::takeSubResults(std::size_t i) {
+    std::vector<XmlQueryResult> results;
+    if (i < entries_.size()) {
+        std::vector<std::vector<XmlMatchEntry>> groups = std::move(entries_[i].groups);
+        entries_[i].groups.clear();
+        results.reserve(groups.size());
+        for (std::vector<XmlMatchEntry>& group : groups) {
+            results.emplace_back(std::move(group), transcoder_, std::map<std::string, std::string>(),
+                                 encodingDeclared_);
+        }
+    }
+    return results;
+}
+
 XmlQueryResult XmlQueryResult::getSubResult(const std::string& path) const {
     return subResultOf(entryOf(path));
 }

@@ -72,6 +72,9 @@ public:
     XmlQueryResult getSubResult(std::size_t i) const;
     std::vector<XmlQueryResult> getSubResults(const std::string& path) const;
     std::vector<XmlQueryResult> getSubResults(std::size_t i) const;
+    // The same groups moved out of this result, whose entry keeps its spans
+    // but no groups: a reader of a large document then holds each group once.
+    std::vector<XmlQueryResult> takeSubResults(std::size_t i);
     // The entry's path; empty for an entry without one.
     std::string getPath(std::size_t i) const;
 

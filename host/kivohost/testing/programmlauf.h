@@ -53,6 +53,13 @@ private:
     std::string ordner;
 };
 
+// One fresh folder for the whole test process, removed when it ends (ctest
+// runs each test in a process of its own).
+inline const TempOrdner& prozessOrdner() {
+    static const TempOrdner ordner;
+    return ordner;
+}
+
 // A word for the shell, in single quotes.
 inline std::string shellWort(const std::string& wort) {
     std::string ergebnis = "'";

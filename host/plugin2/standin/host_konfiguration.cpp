@@ -90,13 +90,13 @@ void teile(const std::string& rest, std::string& erster, std::string& weitere) {
 }
 
 void setzeTransfer(Transferdaten& t, const Eintrag& e, const std::string& feld) {
-    const std::map<std::string, std::string Transferdaten::*> texte{
+    static const std::map<std::string, std::string Transferdaten::*> texte{
         {"dateinamenteil", &Transferdaten::dateinamenteil}, {"uebermittlungszeitpunkt", &Transferdaten::uebermittlungszeitpunkt},
         {"herstellerId", &Transferdaten::herstellerId},     {"testmerker", &Transferdaten::testmerker},
         {"hashcode", &Transferdaten::hashcode},             {"versandart", &Transferdaten::versandart},
         {"fusstext", &Transferdaten::fusstext},
     };
-    const std::map<std::string, bool Transferdaten::*> schalter{
+    static const std::map<std::string, bool Transferdaten::*> schalter{
         {"signiert", &Transferdaten::signiert},           {"detailErfolg1", &Transferdaten::detailErfolg1},
         {"detailErfolg2", &Transferdaten::detailErfolg2}, {"vorschau", &Transferdaten::vorschau},
         {"teilpruefung", &Transferdaten::teilpruefung},   {"testfall", &Transferdaten::testfall},
@@ -166,11 +166,12 @@ Steuernummerdaten::Verfahrenswahl& verfahrenswahl(Steuernummerdaten& s, const Ei
 }
 
 void setzeSteuernummer(Steuernummerdaten& s, const Eintrag& e, const std::string& feld) {
-    const std::map<std::string, int Steuernummerdaten::*> zahlen{
+    // Built once: a settings file sets these fields some 200 times.
+    static const std::map<std::string, int Steuernummerdaten::*> zahlen{
         {"stellenGruppe1", &Steuernummerdaten::stellenGruppe1}, {"stellenFinanzamt", &Steuernummerdaten::stellenFinanzamt},
         {"zahl3", &Steuernummerdaten::zahl3},                   {"stellenGruppe2", &Steuernummerdaten::stellenGruppe2},
     };
-    const std::map<std::string, std::string Steuernummerdaten::*> texte{
+    static const std::map<std::string, std::string Steuernummerdaten::*> texte{
         {"praefix", &Steuernummerdaten::praefix},
         {"trennerNachFinanzamt", &Steuernummerdaten::trennerNachFinanzamt},
         {"trennerNachGruppe1", &Steuernummerdaten::trennerNachGruppe1},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -97,7 +100,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
         "einstellung.validieren.fehler_max = 5\n"
         "finanzamt.bekannt = 2800-2899, 9198\n"
         "finanzamt.2166.name = Finanzamt Kiel\n"
-        "finanzamt.2166.adresszeile1 = \"Feldstra\\xDF" "e\"\n"
+        "finanzamt.2166.adresszeile1 = \"Ahornstra\\xDF" "e\"\n"
         "finanzamt.2166.text30 = letzter\n"
         "land.28 = \"Baden-W\\xFCrttemberg\"\n"
         "fehlertext.170 = Version falsch\n"
@@ -181,7 +184,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     EXPECT_EQ(provider.getFinanzamtsdaten("2166", &record, 0), 0);
     EXPECT_EQ(record.t0, "2166");
     EXPECT_EQ(record.t1, "Finanzamt Kiel");
-    EXPECT_EQ(record.t3, "Feldstra\xDF" "e");
+    EXPECT_EQ(record.t3, "Ahornstra\xDF" "e");
     EXPECT_EQ(record.t30, "letzter");
     EXPECT_TRUE(record.a);
     EXPECT_FALSE(record.b);
@@ -301,7 +304,9 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     EXPECT_EQ(wert, 3);
     EXPECT_EQ(iface::getFactoryFuncById(2), nullptr);
 
-    const std::string pfad = ::testing::TempDir() + "standin_datei.txt";
+    std::string ordner = ::testing::TempDir() + "standin_XXXXXX";
+    ASSERT_NE(::mkdtemp(ordner.data()), nullptr) << ordner;
+    const std::string pfad = ordner + "/datei.txt";
     std::ofstream(pfad, std::ios::binary) << "Inhalt\n";
     std::unique_ptr<iface::IFileSystemObject> datei(static_cast<iface::IFileSystemObject*>(
         iface::getFactoryFuncById(iface::FACTORY_FILE_SYSTEM_OBJECT)()));
@@ -310,13 +315,14 @@ TEST(EinstellungenTest, FactoriesByIdAndTheFileObject) {
     std::string inhalt;
     EXPECT_TRUE(datei->readInhalt(inhalt));
     EXPECT_EQ(inhalt, "Inhalt\n");
-    datei->setPfad(::testing::TempDir());
+    datei->setPfad(ordner);
     EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
     EXPECT_FALSE(datei->readInhalt(inhalt));
     EXPECT_EQ(inhalt, "");
     datei->setPfad("/dev/null");
     EXPECT_EQ(datei->getTyp(), iface::IFileSystemObject::TYP_UNBEKANNT);
     std::remove(pfad.c_str());
+    ::rmdir(ordner.c_str());
 
     entferneFabriken();
     EXPECT_EQ(iface::getFactoryFuncById(iface::FACTORY_EINSTELLUNGEN), nullptr);

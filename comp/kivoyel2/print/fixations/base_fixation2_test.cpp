@@ -189,10 +189,10 @@ TEST_F(BaseFixation2Test, EvaluateCallsThroughTheSlotsButSignatureAlwaysUsesTheB
 
 TEST_F(BaseFixation2Test, SignatureFlagIsSetOnceFromTheTransferHeader) {
     daten.kopf.signiert = true;
-    daten.kopf.versandart = "ELSTER";
+    daten.kopf.versandart = "Versandart-A";
     fixation.exportIstSigniert(globals, &daten);
     EXPECT_EQ("ja", globalWert("export.steuerfall.istSigniert"));
-    EXPECT_THAT(logger.nachrichten("info"), ElementsAre("Steuerfall Versandart: ELSTER", "Ausdruck gilt als signiert"));
+    EXPECT_THAT(logger.nachrichten("info"), ElementsAre("Steuerfall Versandart: Versandart-A", "Ausdruck gilt als signiert"));
 
     globals->setStringVariable("export.steuerfall.istSigniert", "nein");
     logger.zeilen.clear();

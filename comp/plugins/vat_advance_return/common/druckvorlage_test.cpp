@@ -181,8 +181,8 @@ TEST(DruckvorlageBlock, InflatesToExactlyTheRecordedSizeAndTheAssetOfTheTree) {
     const std::string text = inflate(DRUCKVORLAGE_GROESSE, rc);
     ASSERT_EQ(rc, Z_OK);
     EXPECT_EQ(text.size(), DRUCKVORLAGE_GROESSE);
-    std::ifstream asset("2014_UStVA.xml", std::ios::binary);
-    ASSERT_TRUE(asset) << "the tests run in the folder of the asset";
+    std::ifstream asset(KIVO_DRUCKVORLAGE_DATEI, std::ios::binary);
+    ASSERT_TRUE(asset) << KIVO_DRUCKVORLAGE_DATEI;
     EXPECT_EQ(text, std::string(std::istreambuf_iterator<char>(asset), std::istreambuf_iterator<char>()));
 
     // One byte less does not hold the template: the recorded size is not generous.

@@ -170,7 +170,7 @@ protected:
         kopf.uebermittlungszeitpunkt = "20140210120000";
         kopf.dateinamenteil = "_UStVA_";
         kopf.vorschau = true;
-        kopf.versandart = "ELSTER";
+        kopf.versandart = "Versandart-A";
         provider.steuernummern["9198012345678"] = "198/123/45678";
         provider.aemter["9198"] = {"Finanzamt Musterstadt", ""};
     }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -232,8 +235,11 @@ TEST_F(NXMLReaderTest, KeepsValuesReadBeforeATruncation) {
 // external entity nor through an external DTD that declares one.
 TEST_F(NXMLReaderTest, LoadsNoExternalEntityOrDtd) {
     const std::string geheim = "GEHEIMER-DATEIINHALT";
-    const std::string datei = ::testing::TempDir() + "nxml_reader_extern.txt";
-    const std::string dtd = ::testing::TempDir() + "nxml_reader_extern.dtd";
+    // A folder of this run's own, so that two runs at once cannot meet.
+    std::string ordner = ::testing::TempDir() + "nxml_reader_XXXXXX";
+    ASSERT_NE(::mkdtemp(ordner.data()), nullptr) << ordner;
+    const std::string datei = ordner + "/extern.txt";
+    const std::string dtd = ordner + "/extern.dtd";
     std::ofstream(datei) << geheim;
     std::ofstream(dtd) << "<!ENTITY e \"" << geheim << "\">";
     struct Fall {
@@ -261,6 +267,7 @@ TEST_F(NXMLReaderTest, LoadsNoExternalEntityOrDtd) {
     }
     std::remove(datei.c_str());
     std::remove(dtd.c_str());
+    ::rmdir(ordner.c_str());
 }
 
 TEST_F(NXMLReaderTest, NestedEntitiesEndInAParseError) {

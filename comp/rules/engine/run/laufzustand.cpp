@@ -78,12 +78,6 @@ void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const st
         } else {
             zeilen->second = std::max(zeilen->second, zeile);
         }
-        auto blatt = info.blattRegister.find(feld.getUsb());
-        if (blatt == info.blattRegister.end()) {
-            info.blattRegister.emplace(feld.getUsb(), indices.front());
-        } else {
-            blatt->second = std::max(blatt->second, indices.front());
-        }
         maxLetzterIndex = std::max(maxLetzterIndex, zeile);
         for (std::size_t ebene = 0; ebene + 1 < indices.size(); ++ebene) {
             if (ebenenMaxima.size() <= ebene) {

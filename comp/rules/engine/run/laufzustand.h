@@ -23,11 +23,10 @@ class IDaten;
 class IFeldSchluesselDaten;
 class IMetaDataValidierung;
 
-// Per field name: the largest row per container combination and the largest
-// form-sheet number per USB.
+// Per field name: the largest row per container combination. (No query asks
+// for a field's largest form-sheet number per USB, so none is kept.)
 struct FeldIndexInfo {
     std::map<std::vector<int>, int> zeilenRegister;
-    std::map<int, int> blattRegister;
     bool alleUsbRelevant = false;
 };
 
