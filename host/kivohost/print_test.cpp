@@ -39,16 +39,7 @@ std::string lies(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
 }
 
-std::string ausgabeVon(const std::string& befehl) {
-    std::string text;
-    FILE* rohr = ::popen(befehl.c_str(), "r");
-    if (rohr == nullptr) return text;
-    char puffer[4096];
-    std::size_t gelesen;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, gelesen);
-    ::pclose(rohr);
-    return text;
-}
+using kivo::print2::testing::ausgabeVon;
 
 // The page text in ISO-8859-15, without diagonal text.
 std::string seitentext(const std::string& pdf) {
