@@ -342,7 +342,11 @@ TEST(KivohostPrint, ADeadlineExtensionPrintsAsKind57) {
     ASSERT_EQ(druck.dateien.size(), 1u);
     const std::string seite = seitentext(druck.dateien[0]);
     EXPECT_NE(seite.find("Art der Anmeldung: Dauerfristverl\xE4ngerung / Sondervorauszahlung (57)"), std::string::npos) << seite;
-    EXPECT_NE(seite.find("Antrag auf Dauerfristverl\xE4ngerung"), std::string::npos) << seite;
+    // The whole title, not cut.
+    const std::string gezeichnet = kivo::print2::testing::pdfSeitenText(druck.dateien[0], 1);
+    EXPECT_NE(gezeichnet.find("Antrag auf Dauerfristverl\xE4ngerung / Anmeldung der Sondervorauszahlung 2014\n"),
+              std::string::npos)
+        << gezeichnet;
 }
 
 TEST(KivohostPrint, AnUnusableFolderIsAnArgumentError) {
