@@ -67,21 +67,27 @@ TEST_F(CheckEingefuegtKennzeichenTest, NamesEveryUnknownAndEveryMarkedField) {
     EXPECT_EQ(CheckEingefuegtKennzeichen(nullptr, &meta).process(nullptr, block, nullptr, ergebnis), 610301106);
 }
 
-// One step checks every block of a request: each block names its own fields,
-// whatever the blocks before it held.
-TEST_F(CheckEingefuegtKennzeichenTest, EachBlockOfARequestNamesItsOwnFields) {
-    CheckEingefuegtKennzeichen schritt(&logger, &meta);
+// One step checks every block of a request, and the answers kept by the
+// service serve its next requests: each block names its own fields, whatever
+// the blocks and requests before it held.
+TEST_F(CheckEingefuegtKennzeichenTest, EachBlockOfEveryRequestNamesItsOwnFields) {
+    CheckEingefuegtKennzeichen::Befunde gemerkt;
     for (const char* name : {"/A/KzJ", "/A/Unbekannt"}) {
         mitFeld(name);
     }
-    EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
-    EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
     YELDaten sauber("pfad2");
     const YELIdentifier id("/A/Kz81", {1, 1});
     sauber.setWert(&id, "1");
-    EXPECT_EQ(schritt.process(nullptr, sauber, nullptr, ergebnis), 0);
-    EXPECT_EQ(logger.texte("error"), (std::vector<std::string>{markiert("/A/KzJ"), unbekannt("/A/Unbekannt"),
-                                                                markiert("/A/KzJ"), unbekannt("/A/Unbekannt")}));
+    for (int anfrage = 0; anfrage < 2; ++anfrage) {
+        CheckEingefuegtKennzeichen schritt(&logger, &meta, &gemerkt);
+        EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
+        EXPECT_EQ(schritt.process(nullptr, sauber, nullptr, ergebnis), 0);
+        EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
+    }
+    const std::vector<std::string> einBlock = {markiert("/A/KzJ"), unbekannt("/A/Unbekannt")};
+    std::vector<std::string> erwartet;
+    for (int mal = 0; mal < 4; ++mal) erwartet.insert(erwartet.end(), einBlock.begin(), einBlock.end());
+    EXPECT_EQ(logger.texte("error"), erwartet);
 }
 
 TEST_F(CheckEingefuegtKennzeichenTest, AFailingMetaReadEndsTheStepWithAnInternalError) {

@@ -85,7 +85,7 @@ int UStVADataProcessingService::bearbeiteVorgang(IProcessingContext* kontext, ID
 int UStVADataProcessingService::pruefeVorgang(IProcessingContext* kontext, IDefinitionProvider* definitionen,
                                               IErrorTextProvider* fehlertexte, IProgressCallback* fortschritt,
                                               std::string& ergebnis) {
-    UStVAProcessingSteps verarbeitung(getLogger(), validator);
+    UStVAProcessingSteps verarbeitung(getLogger(), validator, &eingefuegtBefunde);
     kivo::yel2::YelErgebnis sammler(getLogger(), kontext, fehlertexte, getEinstellungen());
     const int code = verarbeitung.process(kontext, definitionen, fortschritt, sammler);
     if (code == kivo::yel2::code::OK || code == kivo::yel2::code::FEHLER_GEMELDET) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kivoyel2/base_data_processing_service.h"
+#include "kivoyel2/check_eingefuegt_kennzeichen.h"
 #include "kivoyel2/druckvorlagenbeschreibung.h"
 
 namespace palvexrules_21_0 {
@@ -55,6 +56,9 @@ private:
                       kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis);
 
     palvexrules_21_0::IZRValidator* validator;
+    // What the inserted-mark check learnt of the validator's meta data, for
+    // the next requests of this service.
+    kivo::yel2::CheckEingefuegtKennzeichen::Befunde eingefuegtBefunde;
     const unsigned char* druckvorlage;
     std::uint32_t druckvorlagenLaenge;
     const kivo::yel2::Druckvorlagenbeschreibung* beschreibung;
