@@ -3,7 +3,7 @@
 # Each finds the others relative to itself, so the prefix may be moved.
 set_target_properties(kivohost PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 install(TARGETS kivohost RUNTIME DESTINATION bin)
-foreach(bibliothek ustva_2014 kivoprint2 kivo_plugin2_standin kivo_plugin2_iface)
+foreach(bibliothek ustva_2014 kivoprint2 kivoprint2pdf kivo_plugin2_standin kivo_plugin2_iface)
   get_target_property(art ${bibliothek} TYPE)
   if(art STREQUAL "SHARED_LIBRARY" OR art STREQUAL "MODULE_LIBRARY")
     set_target_properties(${bibliothek} PROPERTIES INSTALL_RPATH "$ORIGIN")

@@ -9,6 +9,7 @@
 
 #include "kivohost/aufruf.h"
 #include "kivohost/ausgabe_datei.h"
+#include "kivohost/druckbibliothek.h"
 #include "kivohost/sitzung.h"
 #include "kivohost/trennsatz.h"
 #include "kivohost/utf8_ausgabe.h"
@@ -233,11 +234,11 @@ int print(Sitzung& sitzung, const Aufruf& aufruf) {
     }
     // One engine for every file, so that two blocks of one tax number get
     // two names even from two files.
-    kivo::print2::PrintEngine engine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
-                                     kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);
+    const auto engine = erzeugePrintEngine(&sitzung.logger(), konfiguration.druckModus, konfiguration.betriebsmodus,
+                                           kivo::print2::PrintEngine::Ausgabe::Ordner, ordner);
     int status = EXIT_ERFOLG;
     for (const std::string& pfad : aufruf.argumente) {
-        status = std::max(status, druckeDatei(sitzung, konfiguration, engine, pfad, ordner));
+        status = std::max(status, druckeDatei(sitzung, konfiguration, *engine, pfad, ordner));
     }
     return status;
 }

@@ -286,7 +286,8 @@ void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
     throw error;
 }
 
-bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length) {
+bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length,
+                              std::size_t agreed) {
     if (start > length_) {
         start = length_;
     }
@@ -301,9 +302,12 @@ bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint
                                         (child->steps.size() < depth && child->children.empty()))) {
             continue;
         }
-        const int match = matchXPath(child->steps, context_.currentPath);
+        // A child's steps begin with its parent's, so below a parent without
+        // an any-depth step only the child's own steps are compared.
+        const int match = child->hasAnyDepthStep ? matchXPath(child->steps, context_.currentPath)
+                                                 : matchXPathAfter(child->steps, context_.currentPath, agreed);
         if (match == XPATH_INSIDE_MATCH) {
-            matched = record(*child, start, length) || matched;
+            matched = record(*child, start, length, child->hasAnyDepthStep ? 0 : child->steps.size()) || matched;
         } else if (match == XPATH_EXACT_MATCH) {
             if (!child->hasCurrentEntry) {
                 attach(*child);
