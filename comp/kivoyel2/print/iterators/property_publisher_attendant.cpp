@@ -25,8 +25,6 @@ const std::string& feldPraefix() {
 
 }  // namespace
 
-std::map<std::string, std::string> PropertyPublisherAttendant::exportSchluesselTabelle;
-
 PropertyPublisherAttendant::PropertyPublisherAttendant() : exportModus(DURCHREICHEN) {}
 
 PropertyPublisherAttendant::~PropertyPublisherAttendant() = default;
@@ -43,26 +41,32 @@ void PropertyPublisherAttendant::beginIteration(FormatState*, FormatTemplateInst
     trace.ende();
 }
 
-void PropertyPublisherAttendant::initMapping() {
-    const std::pair<const char*, const char*> zeilen[] = {
-        {DataItemSetKivoData2::PROPERTY_FELDKENNUNG, "kennung"},
-        {DataItemSetKivoData2::PROPERTY_KENNZAHL, "kennzahl"},
-        {DataItemSetKivoData2::PROPERTY_KENNZAHL_IGNORIERT, "kennzahlIgnoriert"},
-        {DataItemSetKivoData2::PROPERTY_LFDNR_VORDRUCK, "lfdnrvordruck"},
-        {DataItemSetKivoData2::PROPERTY_MZI, "mzi"},
-        {DataItemSetKivoData2::PROPERTY_SACHBEREICH, "sachbereich"},
-        {DataItemSetKivoData2::PROPERTY_SONDERDRUCK, "sonderdruck"},
-        {DataItemSetKivoData2::PROPERTY_UNTERSACHBEREICH, "untersachbereich"},
-        {DataItemSetKivoData2::PROPERTY_WERT, "wert"},
-        {DataItemSetKivoData2::PROPERTY_FORMAT, "format"},
-        {DataItemSetKivoData2::PROPERTY_ANZAHLNACHKOMMASTELLEN, "anzahlNachkommastellen"},
-        {DataItemSetKivoData2::PROPERTY_FELDFORMAT, "feldformat.wird.nicht.exportiert"},
-        {DataItemSetKivoData2::PROPERTY_ERSTE_SEITE_FELD, "ersteSeiteFeld.wird.nicht.exportiert"},
-    };
-    exportSchluesselTabelle.clear();
-    for (const auto& [property, kurzname] : zeilen) {
-        exportSchluesselTabelle.emplace(property, feldPraefix() + kurzname);
-    }
+void PropertyPublisherAttendant::initMapping() { exportSchluesselTabelle(); }
+
+const std::map<std::string, std::string>& PropertyPublisherAttendant::exportSchluesselTabelle() {
+    static const std::map<std::string, std::string> tabelle = [] {
+        const std::pair<const char*, const char*> zeilen[] = {
+            {DataItemSetKivoData2::PROPERTY_FELDKENNUNG, "kennung"},
+            {DataItemSetKivoData2::PROPERTY_KENNZAHL, "kennzahl"},
+            {DataItemSetKivoData2::PROPERTY_KENNZAHL_IGNORIERT, "kennzahlIgnoriert"},
+            {DataItemSetKivoData2::PROPERTY_LFDNR_VORDRUCK, "lfdnrvordruck"},
+            {DataItemSetKivoData2::PROPERTY_MZI, "mzi"},
+            {DataItemSetKivoData2::PROPERTY_SACHBEREICH, "sachbereich"},
+            {DataItemSetKivoData2::PROPERTY_SONDERDRUCK, "sonderdruck"},
+            {DataItemSetKivoData2::PROPERTY_UNTERSACHBEREICH, "untersachbereich"},
+            {DataItemSetKivoData2::PROPERTY_WERT, "wert"},
+            {DataItemSetKivoData2::PROPERTY_FORMAT, "format"},
+            {DataItemSetKivoData2::PROPERTY_ANZAHLNACHKOMMASTELLEN, "anzahlNachkommastellen"},
+            {DataItemSetKivoData2::PROPERTY_FELDFORMAT, "feldformat.wird.nicht.exportiert"},
+            {DataItemSetKivoData2::PROPERTY_ERSTE_SEITE_FELD, "ersteSeiteFeld.wird.nicht.exportiert"},
+        };
+        std::map<std::string, std::string> neu;
+        for (const auto& [property, kurzname] : zeilen) {
+            neu.emplace(property, feldPraefix() + kurzname);
+        }
+        return neu;
+    }();
+    return tabelle;
 }
 
 bool PropertyPublisherAttendant::getExportSchluessel(const std::string& name, std::string& schluessel) {
@@ -71,8 +75,9 @@ bool PropertyPublisherAttendant::getExportSchluessel(const std::string& name, st
             schluessel = name;
             return true;
         case MAPPING: {
-            const auto zeile = exportSchluesselTabelle.find(name);
-            if (zeile == exportSchluesselTabelle.end() || zeile->second.empty()) {
+            const std::map<std::string, std::string>& tabelle = exportSchluesselTabelle();
+            const auto zeile = tabelle.find(name);
+            if (zeile == tabelle.end() || zeile->second.empty()) {
                 return false;
             }
             schluessel = zeile->second;

@@ -33,8 +33,9 @@ public:
 
 protected:
     int exportModus;
-    // Shared by every instance; rebuilt by each start in mapping mode.
-    static std::map<std::string, std::string> exportSchluesselTabelle;
+    // Shared by every instance and by every thread: built once, on the first
+    // start in mapping mode, and only read afterwards.
+    static const std::map<std::string, std::string>& exportSchluesselTabelle();
 };
 
 class AllocatorPropertyPublisherAttendant : public ObjectAllocator {

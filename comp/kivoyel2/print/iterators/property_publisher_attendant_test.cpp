@@ -4,6 +4,7 @@
 #include "kivoyel2/print/iterators/property_publisher_attendant.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,29 @@ TEST(PropertyPublisherAttendant, MapsTheThirteenPropertiesInTheirOrder) {
     durch.beginIteration(nullptr, nullptr);
     EXPECT_TRUE(durch.getExportSchluessel("unbekannt", schluessel));
     EXPECT_EQ(schluessel, "unbekannt");
+}
+
+// Prints on several threads start their attendants at the same time; the
+// shared table of names stays whole for each of them.
+TEST(PropertyPublisherAttendant, AttendantsOnSeveralThreadsMapAlike) {
+    constexpr int anzahlThreads = 8;
+    std::vector<int> fehlend(anzahlThreads, 0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < anzahlThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                Attendant attendant("MAPPING");
+                attendant.beginIteration(nullptr, nullptr);
+                std::string schluessel;
+                if (!attendant.getExportSchluessel(DataItemSetKivoData2::PROPERTY_WERT, schluessel) ||
+                    schluessel != "feld.wert") {
+                    ++fehlend[t];
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    EXPECT_EQ(fehlend, std::vector<int>(anzahlThreads, 0));
 }
 
 TEST(PropertyPublisherAttendant, PublishesTheItemsPropertiesByTheirTypes) {
