@@ -1,8 +1,10 @@
 // NXMLReader::read beside a bare SAX2 parse of the same bytes with a reused
 // parser (the reader's features, a handler that does nothing), for a typical
 // complete monthly return of one block and for payloads of about 100 and
-// 10,000 fields. Both are timed in turn in every iteration (CPU time of the
-// thread), so the ratios compare the same moments of this shared machine.
+// 10,000 fields. Each is timed in a warm loop of its own in every iteration
+// (CPU time of the thread), never call by call after the other: see
+// warm_loop.h for why. A repetition gives each side at least 200 runs, and
+// each benchmark reports the median of three repetitions.
 // Counters: read over bare parse and nanoseconds per field for each payload,
 // and the cost per field at 10,000 fields over that at 100.
 
@@ -17,6 +19,7 @@
 
 #include "bare_sax2_parse.h"
 #include "thread_cpu_time.h"
+#include "warm_loop.h"
 
 #include "rules/engine/daten_impl.h"
 #include "rules/engine/logger_impl.h"
@@ -87,24 +90,38 @@ double sekundenFuer(const std::function<void()>& schritt) {
     return kivo::bench::threadCpuSeconds() - anfang;
 }
 
-// One payload, read and parsed in turn.
+// One payload, read and parsed, each in a warm loop of its own.
 void BM_LesenNebenSax2(benchmark::State& state) {
     // As in the plug-in, the parser platform stays initialised between reads.
     const NXMLReader plattform;
     kivo::bench::BareSax2Parse bloss;
     const Nutzdaten& nutz = alleNutzdaten()[static_cast<std::size_t>(state.range(0))];
+    // Runs per side and iteration; the largest payload takes ten iterations
+    // a repetition (below), the others at least one.
+    const int runden = state.range(0) == 2 ? 20 : 200;
     double lesen = 0.0;
     double sax2 = 0.0;
     for (auto _ : state) {
-        sax2 += sekundenFuer([&] { bloss.parse(nutz.text); });
-        lesen += sekundenFuer([&] { lies(nutz.text); });
+        sax2 += kivo::bench::cpuSekundenInRunden(runden, [&] { bloss.parse(nutz.text); });
+        lesen += kivo::bench::cpuSekundenInRunden(runden, [&] { lies(nutz.text); });
     }
     state.SetLabel(nutz.name);
     state.counters["lesen_durch_sax2"] = lesen / sax2;
-    state.counters["ns_pro_feld"] =
-        lesen * 1e9 / static_cast<double>(state.iterations()) / static_cast<double>(nutz.felder);
+    state.counters["ns_pro_feld"] = lesen * 1e9 / static_cast<double>(state.iterations()) /
+                                    static_cast<double>(runden) / static_cast<double>(nutz.felder);
 }
-BENCHMARK(BM_LesenNebenSax2)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LesenNebenSax2)
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LesenNebenSax2)
+    ->Arg(2)
+    ->Iterations(10)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 // The cost per field at about 10,000 fields over that at about 100, the two
 // payloads read in turn.

@@ -163,7 +163,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
 
     kivo::print2::testing::TestTransferHeader kopf;
     setzeKopf(kopf, e);
-    kivo::print2::PrintEngine engine(&logger, e.druckmodus, e.betriebsmodus, kivo::print2::PrintEngine::Ausgabe::Speicher);
+    kivo::print2::PrintEngine engine(&logger, e.druckmodus, e.betriebsmodus,
+                                     kivo::print2::PrintEngine::Ausgabe::Speicher);
     engine.getAllocatorRegistry()->registerAllocator("AllocatorUStVAVorbereitung",
                                                      new kivo::ustva::AllocatorUStVAVorbereitung());
     kivo::yel2::PrintDaten printDaten(block.get(), &validator, &kopf, &definitionen, nullptr);

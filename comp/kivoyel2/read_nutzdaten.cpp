@@ -114,7 +114,7 @@ int readNXml(const char* daten, std::uint32_t laenge, ILogger* logger, unsigned 
              boost::shared_ptr<YELDaten> block) {
     FunktionsTrace trace(logger);
     trace.beginne("kivo::yel2::`anonymous-namespace'::readNXml",
-                  "nutzdatenIdx=" + kivo::util::toString(nutzdatenIdx));
+                  "nutzdatenIdx=" + std::to_string(nutzdatenIdx));
 
     std::string text = XML_DEKLARATION;
     text.append(daten, laenge);
@@ -219,7 +219,8 @@ int readNutzdaten(kivo::plugin2::iface::IProcessingContext* kontext, ILogger* lo
     unsigned n = 0;
     for (XmlQueryResult& blockErgebnis : bloecke) {
         ++n;
-        const std::string nummer = kivo::util::toString(n);
+        // Plain digits whatever the global locale: the number goes into a path.
+        const std::string nummer = std::to_string(n);
         if (blockErgebnis.getMatchCount(INHALT_ABFRAGE) > 1) {
             fehler(logger, std::string("FEHLER: ") + "Mehrere Nutzdaten-Elemente innerhalb des " + nummer +
                                ". Nutzdatenblocks gefunden");

@@ -39,16 +39,7 @@ std::string lies(const std::string& pfad) {
     return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
 }
 
-std::string ausgabeVon(const std::string& befehl) {
-    std::string text;
-    FILE* rohr = ::popen(befehl.c_str(), "r");
-    if (rohr == nullptr) return text;
-    char puffer[4096];
-    std::size_t gelesen;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) text.append(puffer, gelesen);
-    ::pclose(rohr);
-    return text;
-}
+using kivo::print2::testing::ausgabeVon;
 
 // The page text in ISO-8859-15, without diagonal text.
 std::string seitentext(const std::string& pdf) {
@@ -351,7 +342,11 @@ TEST(KivohostPrint, ADeadlineExtensionPrintsAsKind57) {
     ASSERT_EQ(druck.dateien.size(), 1u);
     const std::string seite = seitentext(druck.dateien[0]);
     EXPECT_NE(seite.find("Art der Anmeldung: Dauerfristverl\xE4ngerung / Sondervorauszahlung (57)"), std::string::npos) << seite;
-    EXPECT_NE(seite.find("Antrag auf Dauerfristverl\xE4ngerung"), std::string::npos) << seite;
+    // The whole title, not cut.
+    const std::string gezeichnet = kivo::print2::testing::pdfSeitenText(druck.dateien[0], 1);
+    EXPECT_NE(gezeichnet.find("Antrag auf Dauerfristverl\xE4ngerung / Anmeldung der Sondervorauszahlung 2014\n"),
+              std::string::npos)
+        << gezeichnet;
 }
 
 TEST(KivohostPrint, AnUnusableFolderIsAnArgumentError) {

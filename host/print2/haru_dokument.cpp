@@ -111,8 +111,8 @@ std::size_t HaruDokument::passend(HPDF_Font font, double groesse, const std::str
 
 std::string HaruDokument::gekuerzt(HPDF_Font font, double groesse, std::string text, double breite) {
     const std::string marke = MARKE_GEKUERZT;
-    const HPDF_TextWidth markenBreite =
-        HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(marke.data()), static_cast<HPDF_UINT>(marke.size()));
+    const HPDF_TextWidth markenBreite = HPDF_Font_TextWidth(font, reinterpret_cast<const HPDF_BYTE*>(marke.data()),
+                                                            static_cast<HPDF_UINT>(marke.size()));
     pruefe();
     text.resize(LAENGSTER_TEXT - marke.size());
     text.resize(passend(font, groesse, text, std::max(0.0, breite - markenBreite.width * groesse / 1000.0)));

@@ -354,9 +354,8 @@ TEST_F(PrintEngineTest, ReplacesAFileOrLinkOfItsNameAndRefusesAnythingElse) {
         PrintEngine druckEngine(&logger, 1, "2", PrintEngine::Ausgabe::Ordner, eigener.getPfad());
         druckEngine.getAllocatorRegistry()->registerAllocator("AllocatorKopierFixation", new KopierAllocator());
 
-        EXPECT_EQ(fall.code, druckEngine.createPdf(nullptr, nullptr, vorlage(DATEI, "<HaruDruckText x='1' y='1' text='neu'/>"),
-                                                   false, 0))
-            << fall.was;
+        const std::string text = vorlage(DATEI, "<HaruDruckText x='1' y='1' text='neu'/>");
+        EXPECT_EQ(fall.code, druckEngine.createPdf(nullptr, nullptr, text, false, 0)) << fall.was;
 
         EXPECT_EQ("seite.pdf", eigener.eintraege()) << fall.was;
         EXPECT_EQ("bleibt, wie es war", inhalt(ziel)) << fall.was;

@@ -1,5 +1,7 @@
 #include "util/xml/xml_reader_handler.h"
 
+#include <unordered_map>
+
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -12,6 +14,23 @@ namespace {
 
 bool isXmlWhitespace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// The steps of a query's path, parsed once per thread and text: the same
+// queries come with every request. The store is bounded, so that a program
+// that asks ever new paths does not grow it without end.
+const XPath& parsedSteps(const std::string& path) {
+    constexpr std::size_t MOST_PATHS = 256;
+    thread_local std::unordered_map<std::string, XPath> parsed;
+    const auto known = parsed.find(path);
+    if (known != parsed.end()) {
+        return known->second;
+    }
+    XPath steps = parseXPath(path);  // may throw for a bad position: nothing is kept then
+    if (parsed.size() >= MOST_PATHS) {
+        parsed.clear();
+    }
+    return parsed.emplace(path, std::move(steps)).first->second;
 }
 
 }  // namespace
@@ -91,7 +110,7 @@ std::unique_ptr<XmlMatchNode> XmlReaderHandler::buildNode(const XPathQuery& quer
                                                           std::size_t position) {
     auto node = std::make_unique<XmlMatchNode>();
     node->steps = parent->steps;
-    const XPath own = parseXPath(query.getPath());
+    const XPath& own = parsedSteps(query.getPath());
     node->steps.insert(node->steps.end(), own.begin(), own.end());
     for (const XPathStep& step : node->steps) {
         node->hasAnyDepthStep = node->hasAnyDepthStep || step.kind == XPathStep::ANY_DEPTH;
@@ -286,7 +305,8 @@ void XmlReaderHandler::fatalError(const xercesc::SAXParseException& error) {
     throw error;
 }
 
-bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length) {
+bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length,
+                              std::size_t agreed) {
     if (start > length_) {
         start = length_;
     }
@@ -301,9 +321,12 @@ bool XmlReaderHandler::record(XmlMatchNode& node, std::uint32_t start, std::uint
                                         (child->steps.size() < depth && child->children.empty()))) {
             continue;
         }
-        const int match = matchXPath(child->steps, context_.currentPath);
+        // A child's steps begin with its parent's, so below a parent without
+        // an any-depth step only the child's own steps are compared.
+        const int match = child->hasAnyDepthStep ? matchXPath(child->steps, context_.currentPath)
+                                                 : matchXPathAfter(child->steps, context_.currentPath, agreed);
         if (match == XPATH_INSIDE_MATCH) {
-            matched = record(*child, start, length) || matched;
+            matched = record(*child, start, length, child->hasAnyDepthStep ? 0 : child->steps.size()) || matched;
         } else if (match == XPATH_EXACT_MATCH) {
             if (!child->hasCurrentEntry) {
                 attach(*child);

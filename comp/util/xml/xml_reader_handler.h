@@ -89,7 +89,8 @@ private:
     std::vector<RawAttribute> scanStartTag() const;
     void recordAttributes(const xercesc::Attributes& attrs);
 
-    bool record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length);
+    // agreed: the leading steps of the current path known to match the node's.
+    bool record(XmlMatchNode& node, std::uint32_t start, std::uint32_t length, std::size_t agreed = 0);
     void attach(XmlMatchNode& node);
     void detachBelow(XmlMatchNode& node);
     XmlMatchEntry& entryAt(const std::vector<std::pair<std::size_t, std::size_t>>& address);

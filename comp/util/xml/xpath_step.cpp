@@ -89,6 +89,13 @@ int matchXPath(const XPath& pattern, const XPath& path) {
     return matchFrom(pattern, 0, path, 0);
 }
 
+int matchXPathAfter(const XPath& pattern, const XPath& path, std::size_t agreed) {
+    if (agreed > pattern.size() || agreed > path.size()) {
+        return matchFrom(pattern, 0, path, 0);
+    }
+    return matchFrom(pattern, agreed, path, agreed);
+}
+
 std::string xpathToString(const XPath& path) {
     std::string text;
     for (std::size_t i = 0; i < path.size(); ++i) {

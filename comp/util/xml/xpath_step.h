@@ -33,6 +33,9 @@ constexpr int XPATH_INSIDE_MATCH = 1;  // the path lies inside an element the pa
 constexpr int XPATH_EXACT_MATCH = 2;
 
 int matchXPath(const XPath& pattern, const XPath& path);
+// The same for a pattern and a path already known to agree on their first
+// `agreed` steps, none of them an any-depth step: only the rest is compared.
+int matchXPathAfter(const XPath& pattern, const XPath& path, std::size_t agreed);
 
 std::string xpathToString(const XPath& path);
 

@@ -1,5 +1,7 @@
 #include "util/xml/xpath_step.h"
 
+#include <algorithm>
+
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
@@ -70,7 +72,19 @@ TEST(XPathStepTest, MatchesPaths) {
         {"/", {element("a", 1)}, XPATH_INSIDE_MATCH},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.expected, matchXPath(parseXPath(c.pattern), c.path)) << c.pattern;
+        const XPath pattern = parseXPath(c.pattern);
+        EXPECT_EQ(c.expected, matchXPath(pattern, c.path)) << c.pattern;
+        // Once a leading part is known to agree, comparing the rest answers the same.
+        bool anyDepth = false;
+        for (std::size_t agreed = 0; agreed <= std::min(pattern.size(), c.path.size()); ++agreed) {
+            anyDepth = anyDepth || (agreed > 0 && pattern[agreed - 1].kind == XPathStep::ANY_DEPTH);
+            if (anyDepth || (agreed > 0 && matchXPath(XPath(pattern.begin(), pattern.begin() + agreed),
+                                                      XPath(c.path.begin(), c.path.begin() + agreed)) !=
+                                               XPATH_EXACT_MATCH)) {
+                break;
+            }
+            EXPECT_EQ(c.expected, matchXPathAfter(pattern, c.path, agreed)) << c.pattern << " after " << agreed;
+        }
     }
 }
 

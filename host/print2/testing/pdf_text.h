@@ -52,11 +52,11 @@ private:
     std::string pfad;
 };
 
-// The text of the PDF file, Latin-1 encoded, or the empty text when pdftotext
-// cannot read it.
-inline std::string pdfText(const std::string& datei) {
+// What the command writes to its standard output; the empty text when it
+// cannot be started.
+inline std::string ausgabeVon(const std::string& befehl) {
     std::string text;
-    FILE* ausgabe = popen(("pdftotext -enc Latin1 '" + datei + "' - 2>/dev/null").c_str(), "r");
+    FILE* ausgabe = popen((befehl + " 2>/dev/null").c_str(), "r");
     if (ausgabe == nullptr) {
         return text;
     }
@@ -68,39 +68,23 @@ inline std::string pdfText(const std::string& datei) {
     pclose(ausgabe);
     return text;
 }
+
+// The text of the PDF file, Latin-1 encoded, or the empty text when pdftotext
+// cannot read it.
+inline std::string pdfText(const std::string& datei) { return ausgabeVon("pdftotext -enc Latin1 '" + datei + "' -"); }
 
 // The text of one page (from 1) in the order the page draws it (pdftotext
 // -raw), Latin-1 encoded.
 inline std::string pdfSeitenText(const std::string& datei, int seite) {
-    std::string text;
     const std::string n = std::to_string(seite);
-    FILE* ausgabe =
-        popen(("pdftotext -enc Latin1 -raw -f " + n + " -l " + n + " '" + datei + "' - 2>/dev/null").c_str(), "r");
-    if (ausgabe == nullptr) {
-        return text;
-    }
-    char puffer[4096];
-    std::size_t gelesen = 0;
-    while ((gelesen = std::fread(puffer, 1, sizeof puffer, ausgabe)) > 0) {
-        text.append(puffer, gelesen);
-    }
-    pclose(ausgabe);
-    return text;
+    return ausgabeVon("pdftotext -enc Latin1 -raw -f " + n + " -l " + n + " '" + datei + "' -");
 }
 
 // How many pages the PDF has, by pdfinfo; 0 when it cannot read it.
 inline int pdfSeiten(const std::string& datei) {
-    FILE* ausgabe = popen(("pdfinfo '" + datei + "' 2>/dev/null").c_str(), "r");
-    if (ausgabe == nullptr) {
-        return 0;
-    }
-    char zeile[512];
-    int seiten = 0;
-    while (std::fgets(zeile, sizeof zeile, ausgabe) != nullptr) {
-        if (std::sscanf(zeile, "Pages: %d", &seiten) == 1) break;
-    }
-    pclose(ausgabe);
-    return seiten;
+    const std::string info = ausgabeVon("pdfinfo '" + datei + "'");
+    const std::string::size_type stelle = info.find("Pages:");
+    return stelle == std::string::npos ? 0 : std::atoi(info.c_str() + stelle + 6);
 }
 
 inline std::string pdfTextAusBytes(const std::string& bytes) {

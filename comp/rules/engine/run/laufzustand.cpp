@@ -54,10 +54,12 @@ void Laufzustand::bildeFormalFehlerMenge() {
 }
 
 void Laufzustand::addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern) {
+    namenDerWerte.markiere(feld.getName());
     werte.try_emplace(feld, eingabe, intern);
 }
 
 void Laufzustand::addWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern) {
+    namenDerWerte.markiere(feld.getName());
     werte.try_emplace(std::move(feld), std::move(eingabe), std::move(intern));
 }
 
@@ -94,6 +96,9 @@ void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const st
 }
 
 const std::pair<std::string, std::string>* Laufzustand::findeWert(const IdentifierImpl& feld) const {
+    if (!namenDerWerte.vielleicht(feld.getName())) {
+        return nullptr;
+    }
     const auto wert = werte.find(feld);
     return wert == werte.end() ? nullptr : &wert->second;
 }

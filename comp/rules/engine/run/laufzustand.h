@@ -4,6 +4,7 @@
 // partial run the relevant fields and sub-areas. The formal pass fills it;
 // the rule phase only asks.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,34 @@ struct FeldIndexInfo {
 
 // USB to the form-sheet numbers present.
 using UsbBlaetter = std::map<int, std::set<int>>;
+
+// A sieve over the names of the stored values. Rules ask mostly for fields
+// the payload does not hold; a name whose mark was never set has no value,
+// which is answered without hashing the whole occurrence. Marks are only
+// ever set, so a set mark just means "look it up".
+class NamensSieb {
+public:
+    void markiere(const std::string& name) {
+        const std::size_t stelle = platz(name);
+        bits[stelle / 64] |= std::uint64_t{1} << (stelle % 64);
+    }
+    bool vielleicht(const std::string& name) const {
+        const std::size_t stelle = platz(name);
+        return (bits[stelle / 64] >> (stelle % 64) & 1U) != 0;
+    }
+
+private:
+    // From the length and the last two characters, where the form's names
+    // differ most ("Kz81", "Kz86", "Name_2").
+    static std::size_t platz(const std::string& name) {
+        const std::size_t laenge = name.size();
+        const std::size_t letztes = laenge > 0 ? static_cast<unsigned char>(name[laenge - 1]) : 0;
+        const std::size_t vorletztes = laenge > 1 ? static_cast<unsigned char>(name[laenge - 2]) : 0;
+        return (laenge * 131 + letztes * 31 + vorletztes) % 256;
+    }
+
+    std::uint64_t bits[4] = {};
+};
 
 // Occurrence to (value as entered, value in internal form). Rules look values
 // up by occurrence for every field they read and nothing walks the values in
@@ -72,7 +101,9 @@ public:
     void addRelevanteUsb(int usb) { relevanteUsb.insert(usb); }
 
     // --- Queries of the rule phase ---
-    bool hatWert(const IdentifierImpl& feld) const { return werte.count(feld) != 0; }
+    bool hatWert(const IdentifierImpl& feld) const {
+        return namenDerWerte.vielleicht(feld.getName()) && werte.count(feld) != 0;
+    }
     // The pair of values of the occurrence, or null when it has none.
     const std::pair<std::string, std::string>* findeWert(const IdentifierImpl& feld) const;
     bool hatFormalFehler(const IdentifierImpl& feld) const { return formalFehler.count(feld) != 0; }
@@ -118,6 +149,7 @@ private:
     const std::string leererText;
     std::set<IdentifierImpl> formalFehler;
     GespeicherteWerte werte;
+    NamensSieb namenDerWerte;
     std::set<IdentifierImpl> formalFehlerRoh;
     int maxLetzterIndex = 0;
     std::map<std::string, UsbBlaetter> containerRegister;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "rules/engine/testing/meta_data_validierung_fake.h"
 
 namespace palvexrules_21_0 {
@@ -64,6 +67,30 @@ TEST(Laufzustand, FindsAValueOnlyUnderItsOwnOccurrence) {
     }
     EXPECT_EQ(zustand.getWertEingabe(gespeichert), "7");
     EXPECT_EQ(zustand.getWerte().size(), 8u);
+}
+
+// Lookups skip names under which nothing was stored; every stored name, of
+// any length or byte, must still be found, and only under its own occurrence.
+TEST(Laufzustand, FindsEveryStoredNameAndNoOther) {
+    MetaDataValidierungFake meta;
+    Laufzustand zustand(&meta);
+    const std::vector<std::string> gespeichert = {"", "K", "Kz81", "Kz86", "Name_2", "Stra\xDF" "e",
+                                                  std::string(40, 'x'), "AnschriftenZusatz_1"};
+    for (const std::string& name : gespeichert) {
+        zustand.addWert(IdentifierImpl(name, std::vector<int>{1, 1}, -2), name + "!", name + "?");
+    }
+    for (const std::string& name : gespeichert) {
+        const IdentifierImpl feld(name, std::vector<int>{1, 1}, -2);
+        EXPECT_TRUE(zustand.hatWert(feld)) << name;
+        EXPECT_EQ(zustand.getWertEingabe(feld), name + "!") << name;
+        EXPECT_EQ(zustand.getWertIntern(feld), name + "?") << name;
+        EXPECT_FALSE(zustand.hatWert(IdentifierImpl(name, std::vector<int>{1, 2}, -2))) << name;
+    }
+    for (int nummer = 0; nummer < 1000; ++nummer) {
+        const IdentifierImpl feld("Kz" + std::to_string(nummer), std::vector<int>{1, 1}, -2);
+        EXPECT_EQ(zustand.hatWert(feld), nummer == 81 || nummer == 86) << nummer;
+        EXPECT_EQ(zustand.findeWert(feld) != nullptr, nummer == 81 || nummer == 86) << nummer;
+    }
 }
 
 TEST(Laufzustand, OpenUsbNeedsAFieldGivenWithUsbZero) {
