@@ -236,23 +236,30 @@ std::string MetaFeld::getXPath(unsigned long laufendeNummer, unsigned long zeile
     return replaceAll(pfad, "$#Zeile$", std::to_string(zeile));
 }
 
-PfadeUndMaxIndices MetaFeld::berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& art) const {
+template <class FindeContainer>
+PfadeUndMaxIndices MetaFeld::ebenenMitMaxIndex(FindeContainer findeContainer) const {
     const std::string& pfad = boost::any_cast<const std::string&>(werte.getWert(KEY_PfadName));
     PfadeUndMaxIndices ebenen;
     for (std::size_t stelle = pfad.find('/', 1); stelle != std::string::npos;
          stelle = pfad.find('/', stelle + 1)) {
-        const std::string praefix = pfad.substr(0, stelle);
-        boost::any antwort = art.getWertParams(datenart_schluessel::KEY_MetaContainer, {praefix});
-        const IMetaContainer* container = boost::any_cast<const IMetaContainer*>(antwort);
+        std::string praefix = pfad.substr(0, stelle);
+        const IMetaContainer* container = findeContainer(praefix);
         // A prefix that names no container has no limit of its own, like a
         // container without "MaxIndex".
         if (container == nullptr) continue;
         const boost::any& maxIndex = container->getWert(container_schluessel::KEY_MaxIndex);
         if (maxIndex.empty()) continue;
-        ebenen.emplace_back(praefix, boost::any_cast<long>(maxIndex));
+        ebenen.emplace_back(std::move(praefix), boost::any_cast<long>(maxIndex));
     }
     ebenen.emplace_back(pfad, boost::any_cast<long>(werte.getWert(KEY_MaxZeile)));
     return ebenen;
+}
+
+PfadeUndMaxIndices MetaFeld::berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& art) const {
+    return ebenenMitMaxIndex([&art](const std::string& praefix) {
+        return boost::any_cast<const IMetaContainer*>(
+            art.getWertParams(datenart_schluessel::KEY_MetaContainer, {praefix}));
+    });
 }
 
 const FeldEckdaten& MetaFeld::getEckdaten(const MetaDataValidierungIntern& sicht) const {
@@ -262,6 +269,12 @@ const FeldEckdaten& MetaFeld::getEckdaten(const MetaDataValidierungIntern& sicht
 
 void MetaFeld::setzePfadeUndMaxIndices(const IMetaDatenartVZApp& art) {
     werte.setWert(KEY_PfadeUndMaxIndices, berechnePfadeUndMaxIndices(art));
+}
+
+void MetaFeld::setzePfadeUndMaxIndices(const MetaDatenartVZApp& art) {
+    werte.setWert(KEY_PfadeUndMaxIndices, ebenenMitMaxIndex([&art](const std::string& praefix) {
+                      return art.getMetaContainerUeberPfad(praefix);
+                  }));
 }
 
 }  // namespace palvexrules_21_0

@@ -67,6 +67,9 @@ public:
 
     // Stores "PfadeUndMaxIndices"; run once the data kind's containers exist.
     void setzePfadeUndMaxIndices(const IMetaDatenartVZApp& datenart);
+    // The same while the data kind builds itself: it is asked for its
+    // containers by path directly, not through a query of its interface.
+    void setzePfadeUndMaxIndices(const MetaDatenartVZApp& datenart);
     PfadeUndMaxIndices berechnePfadeUndMaxIndices(const IMetaDatenartVZApp& datenart) const;
 
     static bool istFormatAttribut(const std::string& schluessel);
@@ -99,6 +102,11 @@ public:
     }
 
 private:
+    // The levels of the path that name a container with a largest index, and
+    // the field itself with its largest row; findeContainer answers a path
+    // prefix with its container or null.
+    template <class FindeContainer>
+    PfadeUndMaxIndices ebenenMitMaxIndex(FindeContainer findeContainer) const;
     // The data kind as built from tables; a field of another owner (a test
     // double) cannot check or convert and throws std::runtime_error.
     const MetaDatenartVZApp& eigeneDatenart() const;

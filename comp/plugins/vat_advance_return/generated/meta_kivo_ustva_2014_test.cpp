@@ -11,6 +11,7 @@
 #include "rules/meta/iface/meta_container.h"
 #include "rules/meta/iface/meta_feld.h"
 #include "rules/meta/meta_data_validierung_intern.h"
+#include "rules/meta/meta_feld.h"
 #include "rules/meta/meta_vordruck.h"
 
 namespace kivo_ustva_2014 {
@@ -373,6 +374,23 @@ TEST(MetaKivoUstva2014Test, FieldFactsAgreeWithTheSingleQuestionsForEveryField) 
         EXPECT_EQ(eckdaten.vordruckName, &sicht().getVordruckName(uniqueName)) << pfad;
         EXPECT_EQ(sicht().getFeldEckdaten(uniqueName).uniqueName, &uniqueName) << pfad;
     }
+}
+
+// While it builds itself, the data kind hands each field its containers by
+// path; the levels stored that way must be the ones the interface's
+// container query gives.
+TEST(MetaKivoUstva2014Test, StoredPathLevelsAreThoseOfTheContainerQuery) {
+    const MetaVordruck& seite = *meta().getVordrucke().at(0);
+    std::size_t mitEbenen = 0;
+    for (const IMetaFeld* feld : seite.getFelder()) {
+        const auto* metaFeld = dynamic_cast<const MetaFeld*>(feld);
+        ASSERT_NE(metaFeld, nullptr);
+        const auto& gespeichert = boost::any_cast<const PfadeUndMaxIndices&>(feld->getWert("PfadeUndMaxIndices"));
+        EXPECT_EQ(gespeichert, metaFeld->berechnePfadeUndMaxIndices(meta()))
+            << boost::any_cast<const std::string&>(feld->getWert("PfadName"));
+        if (gespeichert.size() > 1) ++mitEbenen;
+    }
+    EXPECT_GT(mitEbenen, 0u);
 }
 
 TEST(MetaKivoUstva2014Test, AllowedCharactersAre192Bytes) {
