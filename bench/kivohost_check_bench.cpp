@@ -17,7 +17,6 @@
 // BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10.
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -25,14 +24,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bare_sax2_parse.h"
+#include "host_anfrage.h"
 #include "kivohost/modul.h"
-#include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/einstellungsdatei.h"
 #include "plugin2/standin/host_konfiguration.h"
 #include "plugin2/standin/logger.h"
 #include "plugin2/standin/plugin_host.h"
-#include "plugin2/standin/processing_context.h"
 #include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 #include "warm_loop.h"
@@ -56,30 +54,10 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
 };
 
-// One service with its host objects; check() is one request.
-class Pruefung {
-public:
-    Pruefung(const std::string& xml, kivo::plugin2::iface::ILogger* logger)
-        : xml(xml),
-          definitionen(host().konfiguration),
-          fehlertexte(host().konfiguration.fehlertexte),
-          dienst(host().modul.dataProcessingFactory(logger, new standin::Handle)) {}
-
-    bool check() {
-        standin::ProcessingContext kontext(xml, host().konfiguration);
-        std::string ergebnis;
-        int code = dienst->readNutzdaten(&kontext, 0, 0);
-        if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-        benchmark::DoNotOptimize(ergebnis.data());
-        return code == 0;
-    }
-
-private:
-    const std::string& xml;
-    standin::DefinitionProvider definitionen;
-    standin::ErrorTextProvider fehlertexte;
-    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst;
-};
+// A request through a new service of the loaded module.
+kivo::bench::HostAnfrage anfrageMit(kivo::plugin2::iface::ILogger* logger) {
+    return kivo::bench::HostAnfrage(host().konfiguration, host().modul.dataProcessingFactory(logger, new standin::Handle));
+}
 
 constexpr int kParseRunden = 200;
 
@@ -89,8 +67,8 @@ void BM_ReadAndCheck(benchmark::State& state) {
     const int runden = std::max(5, 1000 / bloecke);
     Verwerfen verworfen;
     std::ostream senke(&verworfen);
-    Pruefung ohneLogger(xml, nullptr);
-    if (!ohneLogger.check()) {
+    kivo::bench::HostAnfrage ohneLogger = anfrageMit(nullptr);
+    if (!ohneLogger.check(xml)) {
         state.SkipWithError("the sample did not pass");
         return;
     }
@@ -100,13 +78,13 @@ void BM_ReadAndCheck(benchmark::State& state) {
     double pruefenWarn = 0;
     for (auto _ : state) {
         parse += kivo::bench::cpuSekundenInRunden(kParseRunden, [&] { sax2.parse(xml); }) / kParseRunden;
-        pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(); }) / runden;
+        pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(xml); }) / runden;
         // The stand-in's logger keeps a record of every call: a new one for
         // each repetition keeps that record from growing without end.
         standin::StreamLogger warnLogger(senke, standin::LogStufe::WARN);
-        Pruefung mitLogger(xml, &warnLogger);
-        mitLogger.check();
-        pruefenWarn += kivo::bench::cpuSekundenInRunden(runden, [&] { mitLogger.check(); }) / runden;
+        kivo::bench::HostAnfrage mitLogger = anfrageMit(&warnLogger);
+        mitLogger.check(xml);
+        pruefenWarn += kivo::bench::cpuSekundenInRunden(runden, [&] { mitLogger.check(xml); }) / runden;
     }
     state.counters["x"] = pruefen / parse;
     state.counters["warn_x"] = pruefenWarn / pruefen;
@@ -114,14 +92,6 @@ void BM_ReadAndCheck(benchmark::State& state) {
     state.counters["parse_us"] = parse * 1e6 / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_ReadAndCheck)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAndCheck)->Apply(kivo::bench::jeBlockzahl);
 
 }  // namespace
