@@ -103,9 +103,9 @@ BENCHMARK(BM_ReadAndCheck)->Apply(kivo::bench::jeBlockzahl);
 //     taskset -c 8-15 build-rel/bench/kivohost_check_bench --benchmark_filter=OnThreads
 void BM_ChecksOnThreads(benchmark::State& state) {
     static const std::string xml = kivo::bench::leseProbe(KIVO_PROBE);
-    Pruefung pruefung(xml, nullptr);
+    kivo::bench::HostAnfrage anfrage = anfrageMit(nullptr);
     for (auto _ : state) {
-        if (!pruefung.check()) {
+        if (!anfrage.check(xml)) {
             state.SkipWithError("the sample did not pass");
             break;
         }
