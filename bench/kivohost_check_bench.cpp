@@ -14,10 +14,10 @@
 //     warn_x     check with the logger at warn / check without logger
 //     us_block   microseconds a block of the check without logger
 // The cost per block at 1,000 blocks over 10 blocks is us_block of
-// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10.
+// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10. BM_ChecksOnThreads
+// runs the sample on several threads at once.
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -25,14 +25,14 @@
 #include <benchmark/benchmark.h>
 
 #include "bare_sax2_parse.h"
+#include "host_anfrage.h"
 #include "kivohost/modul.h"
-#include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
 #include "plugin2/standin/einstellungsdatei.h"
 #include "plugin2/standin/host_konfiguration.h"
 #include "plugin2/standin/logger.h"
 #include "plugin2/standin/plugin_host.h"
-#include "plugin2/standin/processing_context.h"
+#include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 #include "warm_loop.h"
 
@@ -41,15 +41,7 @@ namespace {
 using kivo::bench::BareSax2Parse;
 namespace standin = kivo::plugin2::standin;
 
-struct Host {
-    Host() : modul(KIVO_MODUL) {
-        konfiguration.anwenden(standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
-        modul.initialize(&pluginHost);
-    }
-    kivo::kivohost::Modul modul;
-    standin::AufzeichnenderPluginHost pluginHost;
-    standin::HostKonfiguration konfiguration;
-};
+using Host = kivo::bench::GeladenesModul;
 
 Host& host() {
     static Host einziger;
@@ -63,30 +55,10 @@ protected:
     std::streamsize xsputn(const char*, std::streamsize anzahl) override { return anzahl; }
 };
 
-// One service with its host objects; check() is one request.
-class Pruefung {
-public:
-    Pruefung(const std::string& xml, kivo::plugin2::iface::ILogger* logger)
-        : xml(xml),
-          definitionen(host().konfiguration),
-          fehlertexte(host().konfiguration.fehlertexte),
-          dienst(host().modul.dataProcessingFactory(logger, new standin::Handle)) {}
-
-    bool check() {
-        standin::ProcessingContext kontext(xml, host().konfiguration);
-        std::string ergebnis;
-        int code = dienst->readNutzdaten(&kontext, 0, 0);
-        if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-        benchmark::DoNotOptimize(ergebnis.data());
-        return code == 0;
-    }
-
-private:
-    const std::string& xml;
-    standin::DefinitionProvider definitionen;
-    standin::ErrorTextProvider fehlertexte;
-    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst;
-};
+// A request through a new service of the loaded module.
+kivo::bench::HostAnfrage anfrageMit(kivo::plugin2::iface::ILogger* logger) {
+    return kivo::bench::HostAnfrage(host().konfiguration, host().modul.dataProcessingFactory(logger, new standin::Handle));
+}
 
 constexpr int kParseRunden = 200;
 
@@ -96,8 +68,8 @@ void BM_ReadAndCheck(benchmark::State& state) {
     const int runden = std::max(5, 1000 / bloecke);
     Verwerfen verworfen;
     std::ostream senke(&verworfen);
-    Pruefung ohneLogger(xml, nullptr);
-    if (!ohneLogger.check()) {
+    kivo::bench::HostAnfrage ohneLogger = anfrageMit(nullptr);
+    if (!ohneLogger.check(xml)) {
         state.SkipWithError("the sample did not pass");
         return;
     }
@@ -107,13 +79,13 @@ void BM_ReadAndCheck(benchmark::State& state) {
     double pruefenWarn = 0;
     for (auto _ : state) {
         parse += kivo::bench::cpuSekundenInRunden(kParseRunden, [&] { sax2.parse(xml); }) / kParseRunden;
-        pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(); }) / runden;
+        pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(xml); }) / runden;
         // The stand-in's logger keeps a record of every call: a new one for
         // each repetition keeps that record from growing without end.
         standin::StreamLogger warnLogger(senke, standin::LogStufe::WARN);
-        Pruefung mitLogger(xml, &warnLogger);
-        mitLogger.check();
-        pruefenWarn += kivo::bench::cpuSekundenInRunden(runden, [&] { mitLogger.check(); }) / runden;
+        kivo::bench::HostAnfrage mitLogger = anfrageMit(&warnLogger);
+        mitLogger.check(xml);
+        pruefenWarn += kivo::bench::cpuSekundenInRunden(runden, [&] { mitLogger.check(xml); }) / runden;
     }
     state.counters["x"] = pruefen / parse;
     state.counters["warn_x"] = pruefenWarn / pruefen;
@@ -121,14 +93,31 @@ void BM_ReadAndCheck(benchmark::State& state) {
     state.counters["parse_us"] = parse * 1e6 / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_ReadAndCheck)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Iterations(1)
+BENCHMARK(BM_ReadAndCheck)->Apply(kivo::bench::jeBlockzahl);
+
+// Checks of the sample on 1 to 8 threads at once, each thread with a service
+// of its own, as a filing server runs them. items_per_second is the rate of
+// all threads together: it grows with the threads as long as each has a
+// core and nothing shared makes them wait for each other. Run it on as many
+// cores as threads, for instance
+//     taskset -c 8-15 build-rel/bench/kivohost_check_bench --benchmark_filter=OnThreads
+void BM_ChecksOnThreads(benchmark::State& state) {
+    static const std::string xml = kivo::bench::leseProbe(KIVO_PROBE);
+    kivo::bench::HostAnfrage anfrage = anfrageMit(nullptr);
+    for (auto _ : state) {
+        if (!anfrage.check(xml)) {
+            state.SkipWithError("the sample did not pass");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_ChecksOnThreads)
+    ->ThreadRange(1, 8)
+    ->UseRealTime()
     ->Repetitions(3)
     ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

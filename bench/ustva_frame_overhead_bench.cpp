@@ -18,13 +18,13 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bare_sax2_parse.h"
+#include "host_anfrage.h"
 #include "kivoyel2/defdaten_steuernummer_impl.h"
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
@@ -32,7 +32,6 @@
 #include "plugin2/standin/einstellungsdatei.h"
 #include "plugin2/standin/host_konfiguration.h"
 #include "plugin2/standin/plugin_host.h"
-#include "plugin2/standin/processing_context.h"
 #include "plugins/vat_advance_return/common/exports.h"
 #include "plugins/vat_advance_return/common/validator_instanz.h"
 #include "probe_bloecke.h"
@@ -101,29 +100,6 @@ private:
     pr::ValidierungsModus modus;
 };
 
-// The whole request through the module's service.
-class Anfrage {
-public:
-    Anfrage()
-        : definitionen(host().konfiguration),
-          fehlertexte(host().konfiguration.fehlertexte),
-          dienst(kivo_plugin_get_dataprocessing_service_ustva(nullptr, new standin::Handle)) {}
-
-    bool check(const std::string& xml) {
-        standin::ProcessingContext kontext(xml, host().konfiguration);
-        std::string ergebnis;
-        int code = dienst->readNutzdaten(&kontext, 0, 0);
-        if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, ergebnis);
-        benchmark::DoNotOptimize(ergebnis.data());
-        return code == 0;
-    }
-
-private:
-    standin::DefinitionProvider definitionen;
-    standin::ErrorTextProvider fehlertexte;
-    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst;
-};
-
 constexpr int kParseRunden = 200;
 
 void BM_FrameOverhead(benchmark::State& state) {
@@ -132,7 +108,8 @@ void BM_FrameOverhead(benchmark::State& state) {
     const std::string xml = kivo::bench::probeMitBloecken(probe, bloecke);
     const std::string payload = nutzdaten(probe);
     const int runden = std::max(5, 1000 / bloecke);
-    Anfrage anfrage;
+    kivo::bench::HostAnfrage anfrage(host().konfiguration,
+                                     kivo_plugin_get_dataprocessing_service_ustva(nullptr, new standin::Handle));
     Engine engine;
     if (!anfrage.check(xml) || !engine.liesUndPruefe(payload)) {
         state.SkipWithError("the sample did not pass");
@@ -156,14 +133,6 @@ void BM_FrameOverhead(benchmark::State& state) {
     state.counters["frame_us_block"] = (ganz - nurEngine) * 1e6 / static_cast<double>(state.iterations()) / bloecke;
 }
 
-BENCHMARK(BM_FrameOverhead)
-    ->Arg(1)
-    ->Arg(10)
-    ->Arg(100)
-    ->Arg(1000)
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameOverhead)->Apply(kivo::bench::jeBlockzahl);
 
 }  // namespace
