@@ -14,7 +14,8 @@
 //     warn_x     check with the logger at warn / check without logger
 //     us_block   microseconds a block of the check without logger
 // The cost per block at 1,000 blocks over 10 blocks is us_block of
-// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10.
+// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10. BM_ChecksOnThreads
+// runs the sample on several threads at once.
 
 #include <algorithm>
 #include <ostream>
@@ -93,5 +94,30 @@ void BM_ReadAndCheck(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadAndCheck)->Apply(kivo::bench::jeBlockzahl);
+
+// Checks of the sample on 1 to 8 threads at once, each thread with a service
+// of its own, as a filing server runs them. items_per_second is the rate of
+// all threads together: it grows with the threads as long as each has a
+// core and nothing shared makes them wait for each other. Run it on as many
+// cores as threads, for instance
+//     taskset -c 8-15 build-rel/bench/kivohost_check_bench --benchmark_filter=OnThreads
+void BM_ChecksOnThreads(benchmark::State& state) {
+    static const std::string xml = kivo::bench::leseProbe(KIVO_PROBE);
+    kivo::bench::HostAnfrage anfrage = anfrageMit(nullptr);
+    for (auto _ : state) {
+        if (!anfrage.check(xml)) {
+            state.SkipWithError("the sample did not pass");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_ChecksOnThreads)
+    ->ThreadRange(1, 8)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
