@@ -1,5 +1,7 @@
 #include "util/xml/xml_query_result.h"
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -7,12 +9,15 @@
 #include <xercesc/dom/DOMDocument.hpp>
 #include <xercesc/dom/DOMException.hpp>
 #include <xercesc/dom/DOMNode.hpp>
-#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/sax/InputSource.hpp>
 #include <xercesc/parsers/XercesDOMParser.hpp>
 #include <xercesc/sax/HandlerBase.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/BinInputStream.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/TranscodingException.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLException.hpp>
 
 #include "util/text_conversions.h"
@@ -106,13 +111,83 @@ bool decodesToItself(const char* data, std::uint32_t length) {
     return true;
 }
 
+// The text in the transcoder's encoding, up to its first zero byte, as
+// Xerces' TranscodeToStr gives it; converted piece by piece straight into the
+// result, so that a large text is not also held in a buffer of twice its
+// length and copied from there.
 std::string inEncoding(const XMLCh* text, xercesc::XMLTranscoder& transcoder) {
     if (text == nullptr || *text == 0) {
         return std::string();
     }
-    xercesc::TranscodeToStr converted(text, &transcoder);
-    return std::string(reinterpret_cast<const char*>(converted.str()));
+    const XMLSize_t length = xercesc::XMLString::stringLen(text);
+    std::string result;
+    result.reserve(length);
+    XMLByte piece[16384];
+    for (XMLSize_t done = 0; done < length;) {
+        XMLSize_t read = 0;
+        const XMLSize_t written = transcoder.transcodeTo(text + done, length - done, piece, sizeof piece, read,
+                                                        xercesc::XMLTranscoder::UnRep_Throw);
+        if (read == 0) {
+            ThrowXML(xercesc::TranscodingException, xercesc::XMLExcepts::Trans_BadSrcSeq);
+        }
+        result.append(reinterpret_cast<const char*>(piece), written);
+        done += read;
+    }
+    const std::size_t zero = result.find('\0');
+    if (zero != std::string::npos) {
+        result.resize(zero);
+    }
+    return result;
 }
+
+// The content inside a wrapper element "<r>...</r>", read in place: a parse
+// of a large value holds no wrapped copy of it.
+class WrappedContentStream : public xercesc::BinInputStream {
+public:
+    WrappedContentStream(const char* data, std::uint32_t length)
+        : parts_{{"<r>", 3}, {data, length}, {"</r>", 4}} {}
+
+    XMLFilePos curPos() const override { return position_; }
+
+    XMLSize_t readBytes(XMLByte* const toFill, const XMLSize_t maxToRead) override {
+        XMLSize_t filled = 0;
+        while (filled < maxToRead && part_ < 3) {
+            const Part& part = parts_[part_];
+            const XMLSize_t count = std::min<XMLSize_t>(maxToRead - filled, part.length - inPart_);
+            std::memcpy(toFill + filled, part.data + inPart_, count);
+            filled += count;
+            inPart_ += count;
+            if (inPart_ == part.length) {
+                ++part_;
+                inPart_ = 0;
+            }
+        }
+        position_ += filled;
+        return filled;
+    }
+
+    const XMLCh* getContentType() const override { return nullptr; }
+
+private:
+    struct Part {
+        const char* data;
+        XMLSize_t length;
+    };
+    Part parts_[3];
+    std::size_t part_ = 0;
+    XMLSize_t inPart_ = 0;
+    XMLFilePos position_ = 0;
+};
+
+class WrappedContentSource : public xercesc::InputSource {
+public:
+    WrappedContentSource(const char* data, std::uint32_t length) : InputSource("doc"), data_(data), length_(length) {}
+    xercesc::BinInputStream* makeStream() const override { return new WrappedContentStream(data_, length_); }
+
+private:
+    const char* data_;
+    std::uint32_t length_;
+};
 
 // Parser messages quote bytes of the content and are converted lossily, so
 // that the decoding error itself is what the caller gets.
@@ -136,12 +211,10 @@ std::string parseFragment(const std::string& label, const char* data, std::uint3
         return std::string();
     }
     xercesc::XercesDOMParser& parser = DecodingParser::ofThisThread();
-    const std::string wrapped = "<r>" + std::string(data, length) + "</r>";
     try {
         parser.reset();
         DocumentPoolRelease release(parser);
-        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(wrapped.data()),
-                                          wrapped.size(), "doc", false);
+        WrappedContentSource source(data, length);
         source.setEncoding(transcoder.getEncodingName());
         parser.parse(source);
         const xercesc::DOMDocument* document = parser.getDocument();

@@ -34,9 +34,11 @@ TEST(XmlQueryResultTest, DecodesEntitiesAndReferences) {
         {"<y>z</y>", ""},
         {"", ""},
         {"<!--c-->", "c"},
+        // Longer than one piece of the conversion, and beyond ASCII.
+        {"&amp;" + std::string(40000, '\xE4') + "&#x20AC;", "&" + std::string(40000, '\xE4') + "\xA4"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.text, decodedContent(c.content)) << c.content;
+        EXPECT_EQ(c.text, decodedContent(c.content)) << c.content.substr(0, 60);
     }
 }
 
