@@ -14,7 +14,8 @@
 //     warn_x     check with the logger at warn / check without logger
 //     us_block   microseconds a block of the check without logger
 // The cost per block at 1,000 blocks over 10 blocks is us_block of
-// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10.
+// BM_ReadAndCheck/1000 over us_block of BM_ReadAndCheck/10. BM_ChecksOnThreads
+// runs the sample on several threads at once.
 
 #include <algorithm>
 #include <ostream>
@@ -31,6 +32,7 @@
 #include "plugin2/standin/host_konfiguration.h"
 #include "plugin2/standin/logger.h"
 #include "plugin2/standin/plugin_host.h"
+#include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 #include "warm_loop.h"
 
@@ -39,15 +41,7 @@ namespace {
 using kivo::bench::BareSax2Parse;
 namespace standin = kivo::plugin2::standin;
 
-struct Host {
-    Host() : modul(KIVO_MODUL) {
-        konfiguration.anwenden(standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
-        modul.initialize(&pluginHost);
-    }
-    kivo::kivohost::Modul modul;
-    standin::AufzeichnenderPluginHost pluginHost;
-    standin::HostKonfiguration konfiguration;
-};
+using Host = kivo::bench::GeladenesModul;
 
 Host& host() {
     static Host einziger;
@@ -100,5 +94,30 @@ void BM_ReadAndCheck(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReadAndCheck)->Apply(kivo::bench::jeBlockzahl);
+
+// Checks of the sample on 1 to 8 threads at once, each thread with a service
+// of its own, as a filing server runs them. items_per_second is the rate of
+// all threads together: it grows with the threads as long as each has a
+// core and nothing shared makes them wait for each other. Run it on as many
+// cores as threads, for instance
+//     taskset -c 8-15 build-rel/bench/kivohost_check_bench --benchmark_filter=OnThreads
+void BM_ChecksOnThreads(benchmark::State& state) {
+    static const std::string xml = kivo::bench::leseProbe(KIVO_PROBE);
+    kivo::bench::HostAnfrage anfrage = anfrageMit(nullptr);
+    for (auto _ : state) {
+        if (!anfrage.check(xml)) {
+            state.SkipWithError("the sample did not pass");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK(BM_ChecksOnThreads)
+    ->ThreadRange(1, 8)
+    ->UseRealTime()
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,13 +12,11 @@
 //   1,000th and the 10,000th request is what a long-running host keeps from
 //   one request to the next.
 
-#include <fcntl.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -26,51 +24,24 @@
 
 #include <benchmark/benchmark.h>
 
-#include "kivohost/modul.h"
 #include "plugin2/standin/definition_provider.h"
 #include "plugin2/standin/dienste.h"
-#include "plugin2/standin/einstellungsdatei.h"
-#include "plugin2/standin/host_konfiguration.h"
-#include "plugin2/standin/plugin_host.h"
 #include "plugin2/standin/processing_context.h"
+#include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 
 namespace {
 
 namespace standin = kivo::plugin2::standin;
 
+// The counters count MB of 2^20 bytes.
 constexpr double MEGABYTE = 1024.0 * 1024.0;
-
-// A folder of its own for the submissions, removed afterwards.
-class Arbeitsordner {
-public:
-    Arbeitsordner() {
-        std::string muster = (std::filesystem::temp_directory_path() / "kivohost_speicher_XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) pfad = muster;
-    }
-    ~Arbeitsordner() {
-        std::error_code egal;
-        if (!pfad.empty()) std::filesystem::remove_all(pfad, egal);
-    }
-    Arbeitsordner(const Arbeitsordner&) = delete;
-    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
-    std::string pfad;
-};
 
 // Runs `kivohost check FILE` with every stream on /dev/null; the peak
 // resident set of the ended process in bytes, or -1 when it did not exit
 // with status 0.
 double spitzeVonCheck(const std::string& datei) {
-    const pid_t kind = fork();
-    if (kind == 0) {
-        const int leer = open("/dev/null", O_RDWR);
-        if (leer < 0) _exit(126);
-        dup2(leer, 0);
-        dup2(leer, 1);
-        dup2(leer, 2);
-        execl(KIVOHOST, KIVOHOST, "check", datei.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
+    const pid_t kind = kivo::bench::starteStill({KIVOHOST, "check", datei});
     if (kind < 0) return -1;
     int status = 0;
     rusage verbrauch{};
@@ -80,7 +51,7 @@ double spitzeVonCheck(const std::string& datei) {
 }
 
 void BM_CheckPeakResidentSet(benchmark::State& state) {
-    const Arbeitsordner ordner;
+    const kivo::bench::Arbeitsordner ordner;
     const std::string datei = ordner.pfad + "/bloecke.xml";
     const std::string xml =
         kivo::bench::probeMitBloecken(kivo::bench::leseProbe(KIVO_PROBE), static_cast<int>(state.range(0)));
@@ -110,18 +81,9 @@ double residentSet() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
 }
 
-struct Host {
-    Host() : modul(KIVO_MODUL) {
-        konfiguration.anwenden(standin::leseEinstellungsdatei(KIVO_EINSTELLUNGEN));
-        modul.initialize(&pluginHost);
-    }
-    kivo::kivohost::Modul modul;
-    standin::AufzeichnenderPluginHost pluginHost;
-    standin::HostKonfiguration konfiguration;
-};
 
 void BM_ResidentSetGrowthOver10000Checks(benchmark::State& state) {
-    static Host host;
+    static kivo::bench::GeladenesModul host;
     const std::string probe = kivo::bench::leseProbe(KIVO_PROBE);
     std::string mitFund = probe;
     const std::string kz36 = "<Kz36>160.00</Kz36>";

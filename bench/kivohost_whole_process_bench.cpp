@@ -29,6 +29,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "kivohost_bench_umgebung.h"
 #include "probe_bloecke.h"
 
 namespace {
@@ -53,22 +54,10 @@ double kinderCpuSekunden() {
 // Runs the program with its arguments, standard input from and both outputs
 // to /dev/null; erfolg when it exits with status 0.
 Lauf starte(const std::vector<std::string>& argumente) {
-    std::vector<char*> argv;
-    for (const std::string& argument : argumente) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
     Lauf lauf;
     const double cpuVorher = kinderCpuSekunden();
     const auto anfang = std::chrono::steady_clock::now();
-    const pid_t kind = fork();
-    if (kind == 0) {
-        const int leer = open("/dev/null", O_RDWR);
-        if (leer < 0) _exit(126);
-        dup2(leer, 0);
-        dup2(leer, 1);
-        dup2(leer, 2);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
+    const pid_t kind = kivo::bench::starteStill(argumente);
     if (kind < 0) return lauf;
     int status = 0;
     waitpid(kind, &status, 0);
@@ -118,21 +107,6 @@ void BM_CheckProcessAgainstBareParse(benchmark::State& state) {
     paarweise(state, {KIVOHOST, "check", KIVO_PROBE}, {BARE_SAX2_PROCESS, KIVO_PROBE});
 }
 
-// A folder of its own for the 1,000-block submission, removed afterwards.
-class Arbeitsordner {
-public:
-    Arbeitsordner() {
-        std::string muster = (std::filesystem::temp_directory_path() / "kivohost_bench_XXXXXX").string();
-        if (mkdtemp(muster.data()) != nullptr) pfad = muster;
-    }
-    ~Arbeitsordner() {
-        std::error_code egal;
-        if (!pfad.empty()) std::filesystem::remove_all(pfad, egal);
-    }
-    Arbeitsordner(const Arbeitsordner&) = delete;
-    Arbeitsordner& operator=(const Arbeitsordner&) = delete;
-    std::string pfad;
-};
 
 // kivohost's check of the file at the log level, both streams through a pipe
 // into cat. The paths reach the shell as arguments, never as part of its script.
@@ -142,7 +116,7 @@ std::vector<std::string> checkInPipe(const std::string& datei, const std::string
 }
 
 void BM_CheckIntoPipeAgainstLogOff(benchmark::State& state) {
-    Arbeitsordner ordner;
+    kivo::bench::Arbeitsordner ordner;
     if (ordner.pfad.empty()) {
         state.SkipWithError("no temporary folder");
         return;

@@ -2,6 +2,12 @@
 // empty text and appended to a document already there, beside a bare Xerces
 // SAX2 parse of the written bytes: the ratio of the times is the cost of the
 // DOM building and serialising over reading the same text once.
+//
+// The bare parse is timed in a benchmark of its own, at least 200 parses a
+// repetition, never call by call right after the measured code: a parse run
+// just after other code starts with the caches and predictors that code left
+// and costs 1.5 to 1.7 times its warm cost, which would flatter the ratio.
+// Ratios are of the medians of three repetitions.
 
 #include <memory>
 #include <string>
@@ -88,8 +94,21 @@ void BM_BareSax2Parse(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xml.size()));
 }
 
-BENCHMARK(BM_ErgebnisXmlNeu)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ErgebnisXmlErweitern)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSax2Parse)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErgebnisXmlNeu)->Arg(1)->Arg(100)->Arg(10000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ErgebnisXmlErweitern)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSax2Parse)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,12 @@
 // 1 and 1,000 blocks, beside a bare Xerces SAX2 parse of the same bytes: the
 // ratio of the two times is the cost of the block reading (header values,
 // one N-XML read per block, the block objects) on top of the parser.
+//
+// The bare parse is timed in a benchmark of its own, at least 200 parses a
+// repetition, never call by call right after the measured code: a parse run
+// just after other code starts with the caches and predictors that code left
+// and costs 1.5 to 1.7 times its warm cost, which would flatter the ratio.
+// Ratios are of the medians of three repetitions.
 
 #include <memory>
 #include <string>
@@ -72,7 +78,13 @@ void BM_BareSax2Parse(benchmark::State& state) {
                             static_cast<std::int64_t>(xml.size()));
 }
 
-BENCHMARK(BM_ReadNutzdaten)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSax2Parse)->Arg(1)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadNutzdaten)->Arg(1)->Arg(1000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSax2Parse)
+    ->Arg(1)
+    ->Arg(1000)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,12 @@
 // queryXml over a generated submission of 1, 100 and 10,000 blocks, beside a
 // bare Xerces SAX2 parse of the same bytes: the ratio of the two times is the
 // cost of the path matching on top of the parser.
+//
+// The bare parse is timed in a benchmark of its own, at least 200 parses a
+// repetition, never call by call right after the measured code: a parse run
+// just after other code starts with the caches and predictors that code left
+// and costs 1.5 to 1.7 times its warm cost, which would flatter the ratio.
+// Ratios are of the medians of three repetitions.
 
 #include <memory>
 #include <string>
@@ -92,7 +98,14 @@ void BM_BareSax2Parse(benchmark::State& state) {
                             static_cast<std::int64_t>(xml.size()));
 }
 
-BENCHMARK(BM_QueryXml)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareSax2Parse)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QueryXml)->Arg(1)->Arg(100)->Arg(10000)->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareSax2Parse)
+    ->Arg(1)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(200)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

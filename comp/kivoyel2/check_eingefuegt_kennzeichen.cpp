@@ -33,17 +33,16 @@ const palvexrules_21_0::IMetaFeld* metaFeld(const palvexrules_21_0::IMetaDatenar
 }  // namespace
 
 CheckEingefuegtKennzeichen::CheckEingefuegtKennzeichen(plugin2::iface::ILogger* logger,
-                                                       const palvexrules_21_0::IMetaDatenartVZApp* meta,
-                                                       Befunde* befunde)
-    : logger_(logger), meta_(meta), befunde_(befunde != nullptr ? *befunde : eigeneBefunde_) {
+                                                       const palvexrules_21_0::IMetaDatenartVZApp* meta)
+    : logger_(logger), meta_(meta) {
     if (meta_ == nullptr) {
         throw std::invalid_argument("Die Pruefung der Eingefuegt-Kennzeichen braucht Meta-Informationen");
     }
 }
 
 std::shared_ptr<CheckEingefuegtKennzeichen> CheckEingefuegtKennzeichen::create(
-    plugin2::iface::ILogger* logger, const palvexrules_21_0::IMetaDatenartVZApp* meta, Befunde* befunde) {
-    return std::make_shared<CheckEingefuegtKennzeichen>(logger, meta, befunde);
+    plugin2::iface::ILogger* logger, const palvexrules_21_0::IMetaDatenartVZApp* meta) {
+    return std::make_shared<CheckEingefuegtKennzeichen>(logger, meta);
 }
 
 CheckEingefuegtKennzeichen::Befund CheckEingefuegtKennzeichen::befundFuer(const std::string& name) {

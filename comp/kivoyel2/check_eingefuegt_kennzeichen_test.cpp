@@ -67,11 +67,10 @@ TEST_F(CheckEingefuegtKennzeichenTest, NamesEveryUnknownAndEveryMarkedField) {
     EXPECT_EQ(CheckEingefuegtKennzeichen(nullptr, &meta).process(nullptr, block, nullptr, ergebnis), 610301106);
 }
 
-// One step checks every block of a request, and the answers kept by the
-// service serve its next requests: each block names its own fields, whatever
-// the blocks and requests before it held.
-TEST_F(CheckEingefuegtKennzeichenTest, EachBlockOfEveryRequestNamesItsOwnFields) {
-    CheckEingefuegtKennzeichen::Befunde gemerkt;
+// One step checks every block of every request of a service: each block
+// names its own fields, whatever the blocks before it held.
+TEST_F(CheckEingefuegtKennzeichenTest, EachBlockNamesItsOwnFieldsWhateverCameBefore) {
+    CheckEingefuegtKennzeichen schritt(&logger, &meta);
     for (const char* name : {"/A/KzJ", "/A/Unbekannt"}) {
         mitFeld(name);
     }
@@ -79,14 +78,12 @@ TEST_F(CheckEingefuegtKennzeichenTest, EachBlockOfEveryRequestNamesItsOwnFields)
     const YELIdentifier id("/A/Kz81", {1, 1});
     sauber.setWert(&id, "1");
     for (int anfrage = 0; anfrage < 2; ++anfrage) {
-        CheckEingefuegtKennzeichen schritt(&logger, &meta, &gemerkt);
         EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
         EXPECT_EQ(schritt.process(nullptr, sauber, nullptr, ergebnis), 0);
-        EXPECT_EQ(schritt.process(nullptr, block, nullptr, ergebnis), 610301106);
     }
     const std::vector<std::string> einBlock = {markiert("/A/KzJ"), unbekannt("/A/Unbekannt")};
     std::vector<std::string> erwartet;
-    for (int mal = 0; mal < 4; ++mal) erwartet.insert(erwartet.end(), einBlock.begin(), einBlock.end());
+    for (int mal = 0; mal < 2; ++mal) erwartet.insert(erwartet.end(), einBlock.begin(), einBlock.end());
     EXPECT_EQ(logger.texte("error"), erwartet);
 }
 

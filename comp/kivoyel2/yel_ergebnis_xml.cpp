@@ -12,7 +12,6 @@
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/Wrapper4InputSource.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
-#include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLException.hpp>
 #include <xercesc/util/XMLString.hpp>
@@ -25,6 +24,7 @@
 #include "kivoyel2/yel_ergebnis.h"
 #include "kivoyel2/yel_identifier.h"
 #include "util/xml/x_str.h"
+#include "util/xml/xml_plattform.h"
 
 namespace kivo::yel2 {
 
@@ -206,7 +206,7 @@ public:
     ~ThreadParser() {
         if (parser_) {
             parser_.reset();
-            xercesc::XMLPlatformUtils::Terminate();
+            util::xml::beendePlattform();
         }
     }
     ThreadParser(const ThreadParser&) = delete;
@@ -222,11 +222,11 @@ public:
                 return;
             }
             if (!owner.parser_) {
-                xercesc::XMLPlatformUtils::Initialize();
+                util::xml::initialisierePlattform();
                 try {
                     owner.parser_ = erzeugeParser(implementierung);
                 } catch (...) {
-                    xercesc::XMLPlatformUtils::Terminate();
+                    util::xml::beendePlattform();
                     throw;
                 }
             }
@@ -249,7 +249,7 @@ public:
             }
             if (!wiederVerwendbar) {
                 owner_->parser_.reset();
-                xercesc::XMLPlatformUtils::Terminate();
+                util::xml::beendePlattform();
             }
             owner_->lent_ = false;
         }

@@ -169,21 +169,26 @@ protected:
     }
     void TearDown() override { kivo::plugin2::standin::entferneFabriken(); }
 
+    // One request through a new service.
     std::string antwort(const std::string& anfrage) {
         std::ostringstream protokoll;
         kivo::plugin2::standin::StreamLogger logger(protokoll, kivo::plugin2::standin::LogStufe::DEBUG);
-        int code = -1;
+        std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst(
+            kivo_plugin_get_dataprocessing_service_ustva(&logger, new kivo::plugin2::standin::Handle));
+        return dienst == nullptr ? "kein Dienst" : antwort(*dienst, anfrage, protokoll);
+    }
+
+    // One request through a service that may have answered others before;
+    // protokoll is where the service's logger writes.
+    std::string antwort(kivo::plugin2::iface::IPalvexDataProcessingService& dienst, const std::string& anfrage,
+                        std::ostringstream& protokoll) {
+        protokoll.str("");
         std::string dokument;
-        {
-            kivo::plugin2::standin::ProcessingContext kontext(anfrage, konfiguration);
-            kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
-            kivo::plugin2::standin::ErrorTextProvider fehlertexte(konfiguration.fehlertexte);
-            std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst(
-                kivo_plugin_get_dataprocessing_service_ustva(&logger, new kivo::plugin2::standin::Handle));
-            if (dienst == nullptr) return "kein Dienst";
-            code = dienst->readNutzdaten(&kontext, 0, 0);
-            if (code == 0) code = dienst->bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, dokument);
-        }
+        kivo::plugin2::standin::ProcessingContext kontext(anfrage, konfiguration);
+        kivo::plugin2::standin::DefinitionProvider definitionen(konfiguration);
+        kivo::plugin2::standin::ErrorTextProvider fehlertexte(konfiguration.fehlertexte);
+        int code = dienst.readNutzdaten(&kontext, 0, 0);
+        if (code == 0) code = dienst.bearbeiteVorgang(&kontext, &definitionen, &fehlertexte, nullptr, dokument);
         return antwortText(code, dokument, protokoll.str());
     }
 
@@ -223,6 +228,25 @@ TEST_F(Antworten, EverySubmissionAnswersAsRecorded) {
             ADD_FAILURE() << "reference " << uebrig << " belongs to no submission of the tree; remove it or run with "
                           << NEU_SCHREIBEN << "=1";
         }
+    }
+}
+
+// A service keeps what it may from one request to the next; every request
+// of one service, in any order, answers as through a new service.
+TEST_F(Antworten, OneServiceAnswersEverySubmissionAsANewOne) {
+    const kivo::util::ScopedClock fest(kivo::util::FixedClock(2014, 3, 5, 10, 30, 0));
+    std::ostringstream protokoll;
+    kivo::plugin2::standin::StreamLogger logger(protokoll, kivo::plugin2::standin::LogStufe::DEBUG);
+    std::unique_ptr<kivo::plugin2::iface::IPalvexDataProcessingService> dienst(
+        kivo_plugin_get_dataprocessing_service_ustva(&logger, new kivo::plugin2::standin::Handle));
+    ASSERT_NE(dienst, nullptr);
+    std::vector<Fall> faelle = alleFaelle();
+    std::reverse(faelle.begin(), faelle.end());
+    for (const Fall& fall : faelle) {
+        const std::string erwartet = antwort(fall.anfrage);
+        const std::string ist = antwort(*dienst, fall.anfrage, protokoll);
+        EXPECT_TRUE(ist == erwartet) << fall.name << " answers otherwise through a service used before, first at "
+                                     << ersteAbweichung(erwartet, ist);
     }
 }
 

@@ -297,6 +297,8 @@ TEST(KivohostProgramm, SettingsThatCannotWorkAreRefusedWhenRead) {
     const std::string probe = KIVOHOST_PROBE;
     const std::string unbekannt =
         ordner.datei("unbekannt.conf", "# Pruefung\neinstellung.validieren.fehler_max = 1\neinstellung.validieren.fehlermax = 1\n");
+    // Checked with it, every number of the state would hang in the pattern engine.
+    const std::string haengt = ordner.datei("haengt.conf", "\nsteuernummer.91.ausschluss.3 = ((\\d*)*)*x\n");
     struct Fall {
         std::vector<std::string> woerter;
         std::string meldung;
@@ -310,6 +312,13 @@ TEST(KivohostProgramm, SettingsThatCannotWorkAreRefusedWhenRead) {
          "kivohost: " + unbekannt + ":3: einstellung.validieren.fehlermax: das Modul liest diese Einstellung nicht\n"},
         {{"--set", "einstellung.test.vorlage=x", "check", probe},
          "kivohost: --set einstellung.test.vorlage=x: einstellung.test.vorlage: das Modul liest diese Einstellung nicht\n"},
+        {{"--settings", haengt, "check", probe},
+         "kivohost: " + haengt + ":2: steuernummer.91.ausschluss.3: Muster \"((\\d*)*)*x\" abgelehnt: eine Wiederholung "
+         "darf nur einem Zeichen, einer Klasse oder einer Gruppe ohne \"|\" und ohne Wiederholung folgen "
+         "(verschachtelte Wiederholung)\n"},
+        {{"--set", "steuernummer.91.ausschluss.3=[0-9", "check", probe},
+         "kivohost: --set steuernummer.91.ausschluss.3=[0-9: steuernummer.91.ausschluss.3: Muster \"[0-9\" abgelehnt: "
+         "kein g\xFCltiger regul\xE4rer Ausdruck: \"[\" und \"]\" passen nicht zusammen\n"},
     };
     for (const Fall& fall : faelle) {
         const Programmlauf lauf = kivohost(ordner, fall.woerter);

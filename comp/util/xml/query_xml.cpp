@@ -16,6 +16,7 @@
 #include "util/xml/transformation_set.h"
 #include "util/xml/x_str.h"
 #include "util/xml/xml_encoding_handler.h"
+#include "util/xml/xml_plattform.h"
 #include "util/xml/xml_reader_handler.h"
 
 namespace kivo::util::xml {
@@ -61,7 +62,7 @@ public:
     ~ThreadReader() {
         if (reader_) {
             reader_.reset();
-            xercesc::XMLPlatformUtils::Terminate();
+            beendePlattform();
         }
     }
 
@@ -73,11 +74,11 @@ public:
         if (!reader_) {
             // The reader holds its own reference on the platform, so that it
             // goes before the platform when the thread ends.
-            xercesc::XMLPlatformUtils::Initialize();
+            initialisierePlattform();
             try {
                 reader_ = createReader();
             } catch (...) {
-                xercesc::XMLPlatformUtils::Terminate();
+                beendePlattform();
                 throw;
             }
         }

@@ -11,6 +11,21 @@ namespace kivo::plugin2::standin {
 
 namespace {
 
+// The library's own traits read each digit of a pattern ("{5}", "\\x41")
+// through a string stream of their own, some 4,700 instructions a digit, so
+// checking the default settings' two dozen patterns cost almost half a
+// million instructions at every start. These traits read ASCII digits of
+// base 8, 10 and 16 directly, with the same answers, and keep everything else.
+struct SchnelleZiffern : boost::xpressive::cpp_regex_traits<char> {
+    static int value(char zeichen, int basis) {
+        int wert = -1;
+        if (zeichen >= '0' && zeichen <= '9') wert = zeichen - '0';
+        else if (zeichen >= 'a' && zeichen <= 'f') wert = zeichen - 'a' + 10;
+        else if (zeichen >= 'A' && zeichen <= 'F') wert = zeichen - 'A' + 10;
+        return wert < basis ? wert : -1;
+    }
+};
+
 // The length of the numbers the patterns are matched against.
 constexpr std::size_t STELLEN = 13;
 
@@ -264,7 +279,8 @@ std::string syntaxfehler(const boost::xpressive::regex_error& fehler) {
 
 std::string fehlerImAusschlussmuster(const std::string& muster) {
     try {
-        boost::xpressive::sregex::compile(muster);
+        boost::xpressive::regex_compiler<std::string::const_iterator, SchnelleZiffern> uebersetzer;
+        uebersetzer.compile(muster);
     } catch (const boost::xpressive::regex_error& e) {
         return "kein g\xFCltiger regul\xE4rer Ausdruck: " + syntaxfehler(e);
     }

@@ -2,17 +2,19 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace kivo::plugin2::standin {
 
 namespace {
 
-std::string ohneRand(const std::string& text) {
+std::string_view ohneRand(std::string_view text) {
     const std::size_t anfang = text.find_first_not_of(" \t\r");
-    if (anfang == std::string::npos) {
-        return std::string();
+    if (anfang == std::string_view::npos) {
+        return std::string_view();
     }
     const std::size_t ende = text.find_last_not_of(" \t\r");
     return text.substr(anfang, ende - anfang + 1);
@@ -29,7 +31,7 @@ int hexZiffer(char c) {
     throw Einstellungsfehler(herkunft + ": " + text);
 }
 
-std::string entquote(const std::string& roh, const std::string& herkunft) {
+std::string entquote(std::string roh, const std::string& herkunft) {
     if (roh.empty()) {
         fehler(herkunft, "Wert fehlt (leere Texte stehen in Anf\xFChrungszeichen: \"\")");
     }
@@ -65,35 +67,41 @@ std::string entquote(const std::string& roh, const std::string& herkunft) {
     return wert;
 }
 
-Eintrag zerlege(const std::string& zeile, const std::string& herkunft) {
+Eintrag zerlege(std::string_view zeile, const std::string& herkunft) {
     const std::size_t gleich = zeile.find('=');
-    if (gleich == std::string::npos) {
-        fehler(herkunft, "Zeile ohne \"=\": " + ohneRand(zeile));
+    if (gleich == std::string_view::npos) {
+        fehler(herkunft, "Zeile ohne \"=\": " + std::string(ohneRand(zeile)));
     }
-    const std::string schluessel = ohneRand(zeile.substr(0, gleich));
+    std::string schluessel(ohneRand(zeile.substr(0, gleich)));
     if (schluessel.empty()) {
         fehler(herkunft, "Schl\xFCssel fehlt");
     }
-    if (schluessel.find_first_of(" \t\"") != std::string::npos) {
-        fehler(herkunft, "Schl\xFCssel mit Leerzeichen oder Anf\xFChrungszeichen: " + schluessel);
+    for (const char c : schluessel) {
+        if (c == ' ' || c == '\t' || c == '"') {
+            fehler(herkunft, "Schl\xFCssel mit Leerzeichen oder Anf\xFChrungszeichen: " + schluessel);
+        }
     }
-    return {schluessel, entquote(ohneRand(zeile.substr(gleich + 1)), herkunft), herkunft};
+    std::string wert = entquote(std::string(ohneRand(zeile.substr(gleich + 1))), herkunft);
+    return {std::move(schluessel), std::move(wert), herkunft};
 }
 
 }  // namespace
 
 std::vector<Eintrag> leseEinstellungstext(const std::string& text, const std::string& herkunft) {
     std::vector<Eintrag> eintraege;
-    std::istringstream zeilen(text);
-    std::string zeile;
+    const std::string_view ganz(text);
+    const std::string vorNummer = herkunft + ":";
     unsigned long nummer = 0;
-    while (std::getline(zeilen, zeile)) {
+    // Lines end at "\n"; a last line without one counts too, an empty rest does not.
+    for (std::size_t anfang = 0; anfang < ganz.size();) {
+        const std::size_t ende = std::min(ganz.find('\n', anfang), ganz.size());
         ++nummer;
-        const std::string inhalt = ohneRand(zeile);
+        const std::string_view inhalt = ohneRand(ganz.substr(anfang, ende - anfang));
+        anfang = ende + 1;
         if (inhalt.empty() || inhalt.front() == '#') {
             continue;
         }
-        eintraege.push_back(zerlege(inhalt, herkunft + ":" + std::to_string(nummer)));
+        eintraege.push_back(zerlege(inhalt, vorNummer + std::to_string(nummer)));
     }
     return eintraege;
 }

@@ -44,9 +44,11 @@ TEST(EinstellungsdateiTest, LinesCommentsAndQuotes) {
         "b=\"\"\n"
         "c = \"  \"\n"
         "d = \"M\\xE4rz \\\"x\\\" \\\\\"\n"
-        "e = a=b\n",
+        "e = a=b\n"
+        "\n"
+        "f = ohne Zeilenende",
         "f.conf");
-    ASSERT_EQ(eintraege.size(), 5u);
+    ASSERT_EQ(eintraege.size(), 6u);
     EXPECT_EQ(eintraege[0].schluessel, "a");
     EXPECT_EQ(eintraege[0].wert, "wert mit  Leerzeichen");
     EXPECT_EQ(eintraege[0].herkunft, "f.conf:3");
@@ -55,6 +57,8 @@ TEST(EinstellungsdateiTest, LinesCommentsAndQuotes) {
     EXPECT_EQ(eintraege[3].wert, "M\xE4rz \"x\" \\");
     EXPECT_EQ(eintraege[4].schluessel, "e");
     EXPECT_EQ(eintraege[4].wert, "a=b");
+    EXPECT_EQ(eintraege[5].wert, "ohne Zeilenende");
+    EXPECT_EQ(eintraege[5].herkunft, "f.conf:9");
 }
 
 TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {

@@ -85,9 +85,11 @@ int UStVADataProcessingService::bearbeiteVorgang(IProcessingContext* kontext, ID
 int UStVADataProcessingService::pruefeVorgang(IProcessingContext* kontext, IDefinitionProvider* definitionen,
                                               IErrorTextProvider* fehlertexte, IProgressCallback* fortschritt,
                                               std::string& ergebnis) {
-    UStVAProcessingSteps verarbeitung(getLogger(), validator, &eingefuegtBefunde);
+    if (!verarbeitung) {
+        verarbeitung = std::make_unique<UStVAProcessingSteps>(getLogger(), validator);
+    }
     kivo::yel2::YelErgebnis sammler(getLogger(), kontext, fehlertexte, getEinstellungen());
-    const int code = verarbeitung.process(kontext, definitionen, fortschritt, sammler);
+    const int code = verarbeitung->process(kontext, definitionen, fortschritt, sammler);
     if (code == kivo::yel2::code::OK || code == kivo::yel2::code::FEHLER_GEMELDET) {
         // The second flag is asked only when the first does not allow details.
         const bool mitErfolgDetails = kontext->getTransferHeader()->isDetailErfolg1() ||

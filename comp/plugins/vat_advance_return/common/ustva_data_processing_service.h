@@ -3,11 +3,12 @@
 // it and prints it.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "kivoyel2/base_data_processing_service.h"
-#include "kivoyel2/check_eingefuegt_kennzeichen.h"
 #include "kivoyel2/druckvorlagenbeschreibung.h"
+#include "plugins/vat_advance_return/common/ustva_processing_steps.h"
 
 namespace palvexrules_21_0 {
 class IZRValidator;
@@ -56,9 +57,9 @@ private:
                       kivo::plugin2::iface::IProgressCallback* fortschritt, std::string& ergebnis);
 
     palvexrules_21_0::IZRValidator* validator;
-    // What the inserted-mark check learnt of the validator's meta data, for
-    // the next requests of this service.
-    kivo::yel2::CheckEingefuegtKennzeichen::Befunde eingefuegtBefunde;
+    // The check pipeline, built on the first call and kept for the next ones:
+    // its steps depend only on the logger and the validator.
+    std::unique_ptr<UStVAProcessingSteps> verarbeitung;
     const unsigned char* druckvorlage;
     std::uint32_t druckvorlagenLaenge;
     const kivo::yel2::Druckvorlagenbeschreibung* beschreibung;

@@ -48,8 +48,7 @@ std::string metaText(palvexrules_21_0::IZRValidator& validator, const std::strin
 
 }  // namespace
 
-UStVAProcessingSteps::UStVAProcessingSteps(plugin2::iface::ILogger* logger, palvexrules_21_0::IZRValidator* validator,
-                                           yel2::CheckEingefuegtKennzeichen::Befunde* befunde)
+UStVAProcessingSteps::UStVAProcessingSteps(plugin2::iface::ILogger* logger, palvexrules_21_0::IZRValidator* validator)
     : verarbeitung(logger, "UStVA-Verarbeitung") {
     using namespace yel2;
     const std::string vz = metaText(*validator, "VZ");
@@ -75,7 +74,7 @@ UStVAProcessingSteps::UStVAProcessingSteps(plugin2::iface::ILogger* logger, palv
     for (const std::string& abschnitt : ABSCHNITTE) {
         block->add(CheckFeldwert::create(logger, feld(abschnitt + "/Jahr"), jahre, Rueckgabecode{code::JAHR_FALSCH}));
     }
-    block->add(CheckEingefuegtKennzeichen::create(logger, validator->getMetaDaten(), befunde));
+    block->add(CheckEingefuegtKennzeichen::create(logger, validator->getMetaDaten()));
     block->add(YelValidator::create(logger, validator));
     for (const std::string& abschnitt : ABSCHNITTE) block->add(AnreichernKennzahl09::create(logger, feld(abschnitt + "/Kz09")));
     verarbeitung.add(LoopNutzdaten::create(logger, block));

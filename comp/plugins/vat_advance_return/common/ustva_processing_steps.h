@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "kivoyel2/check_eingefuegt_kennzeichen.h"
 #include "kivoyel2/processing_step.h"
 #include "kivoyel2/processing_steps.h"
 
@@ -17,11 +16,11 @@ namespace kivo::ustva {
 
 class UStVAProcessingSteps : public yel2::IProcessingStep {
 public:
-    // logger: borrowed, may be null; validator: the library-wide one, borrowed;
-    // befunde: the answers of the inserted-mark check kept by the caller for
-    // this validator's meta data, borrowed, may be null.
-    UStVAProcessingSteps(plugin2::iface::ILogger* logger, palvexrules_21_0::IZRValidator* validator,
-                         yel2::CheckEingefuegtKennzeichen::Befunde* befunde = nullptr);
+    // logger: borrowed, may be null; validator: the library-wide one, borrowed.
+    // The steps keep nothing of one call for the next but what they learnt
+    // of the validator's meta data, so one pipeline serves every call of a
+    // service.
+    UStVAProcessingSteps(plugin2::iface::ILogger* logger, palvexrules_21_0::IZRValidator* validator);
 
     int process(plugin2::iface::IProcessingContext* context, plugin2::iface::IDefinitionProvider* definitionen,
                 plugin2::iface::IProgressCallback* progress, yel2::YelErgebnis& ergebnis) override;
