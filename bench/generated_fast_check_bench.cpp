@@ -110,6 +110,10 @@ struct Phasen {
     double lesen = 0;
     double pruefen = 0;
     double lesenUndPruefen = 0;
+    // The check of the data read once, each run right after a read of the
+    // same bytes (whose data are dropped), or right after a bare parse.
+    double lesenUndAltesPruefen = 0;
+    double sax2UndAltesPruefen = 0;
 };
 
 // Adds the nanoseconds of `runden` runs of the step in a row.
@@ -179,9 +183,24 @@ void BM_Monatsanmeldung(benchmark::State& state) {
         addiereDauer(summe.lesen, kRundenMonat, [&] { benchmark::DoNotOptimize(lese(reader, text)); });
         addiereDauer(summe.pruefen, kRundenMonat, [&] { pruefe(validator, *gelesen); });
         addiereDauer(summe.lesenUndPruefen, kRundenMonat, [&] { pruefe(validator, *lese(reader, text)); });
+        addiereDauer(summe.lesenUndAltesPruefen, kRundenMonat, [&] {
+            benchmark::DoNotOptimize(lese(reader, text));
+            pruefe(validator, *gelesen);
+        });
+        addiereDauer(summe.sax2UndAltesPruefen, kRundenMonat, [&] {
+            sax2.parse(text);
+            pruefe(validator, *gelesen);
+        });
     }
     setzeZaehler(state, summe, felder, kRundenMonat);
     state.counters["befunde"] = befunde;
+    // What a read (or a bare parse) followed by a check of the data read once
+    // costs beyond the read's (the parse's) own warm loop, in bare parses. It
+    // comes close to what read_checkAll_x adds to read_x: a check of freshly
+    // read data is dearer than checkAll_x because the two steps share the
+    // caches and branch predictors, not because the data are fresh.
+    state.counters["checkAll_after_read_x"] = (summe.lesenUndAltesPruefen - summe.lesen) / summe.sax2;
+    state.counters["checkAll_after_sax2_x"] = (summe.sax2UndAltesPruefen - summe.sax2) / summe.sax2;
 }
 // 0: the 18 fields of the first return, 1: the 39 fields of the second.
 BENCHMARK(BM_Monatsanmeldung)
