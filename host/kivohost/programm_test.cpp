@@ -233,6 +233,16 @@ TEST(KivohostProgramm, OutputThatCannotBeWrittenExitsThreeNamingIt) {
     EXPECT_EQ(stdoutVoll.fehler, "kivohost: das Ergebnis zu " + probe +
                                      " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n" + probe +
                                      ": geprueft, keine Fehler\nCode: 0\n");
+    // The list of PDFs that print writes, named by its file too; the PDF
+    // itself is written.
+    const Programmlauf druckVoll = kivohost(ordner, {"print", probe, "--out", ordner.pfad()}, voll);
+    EXPECT_EQ(druckVoll.status, 3);
+    EXPECT_TRUE(druckVoll.fehlerEnthaelt("kivohost: die Liste der PDF-Dateien zu " + probe +
+                                         " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n"))
+        << druckVoll.fehler;
+    EXPECT_FALSE(druckVoll.fehlerEnthaelt("kivohost: Standardausgabe kann nicht geschrieben werden")) << druckVoll.fehler;
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner.pfad("20149198011310010_Preview.pdf")));
+    std::filesystem::remove(ordner.pfad("20149198011310010_Preview.pdf"));
     const Programmlauf infoVoll = kivohost(ordner, {"info"}, voll);
     EXPECT_EQ(infoVoll.status, 3);
     EXPECT_EQ(infoVoll.fehler, "kivohost: Standardausgabe kann nicht geschrieben werden\n");
