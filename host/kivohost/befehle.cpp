@@ -120,19 +120,25 @@ std::string dokumentFuerAusgabe(const Aufruf& aufruf, const std::string& dokumen
     return aufruf.befehlsOptionen.count("--utf8") > 0 ? dokumentNachUtf8(dokument) : dokument;
 }
 
+// Flushes standard output; EXIT_EINGABE, with a message naming what of which
+// file did not arrive whole, when it failed. Reported here, for this file;
+// the next file tries again.
+int pruefeStandardausgabe(Sitzung& sitzung, const char* was, const std::string& pfad) {
+    sitzung.aus().flush();
+    if (sitzung.aus()) return EXIT_ERFOLG;
+    sitzung.aus().clear();
+    sitzung.fehler() << "kivohost: " << was << " zu " << sitzung.anzeige(pfad)
+                     << " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n";
+    return EXIT_EINGABE;
+}
+
 // Writes a result document to standard output, or into the folder when one
 // is given; EXIT_EINGABE (with a message naming it) when it cannot be written whole.
 int schreibeErgebnis(Sitzung& sitzung, const std::string& ordner, const std::string& name,
                      const std::string& pfad, const std::string& dokument) {
     if (ordner.empty()) {
         sitzung.aus() << dokument;
-        sitzung.aus().flush();
-        if (sitzung.aus()) return EXIT_ERFOLG;
-        // Reported here, for this file; the next file tries again.
-        sitzung.aus().clear();
-        sitzung.fehler() << "kivohost: das Ergebnis zu " << sitzung.anzeige(pfad)
-                         << " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n";
-        return EXIT_EINGABE;
+        return pruefeStandardausgabe(sitzung, "das Ergebnis", pfad);
     }
     std::string grund;
     if (schreibeAusgabedatei(ordner, name, dokument, grund)) return EXIT_ERFOLG;
@@ -217,12 +223,13 @@ int druckeDatei(Sitzung& sitzung, const kivo::plugin2::standin::HostKonfiguratio
     for (std::size_t i = vorher; i < pdfs.size(); ++i) {
         sitzung.aus() << (fs::path(ordner) / pdfs[i].dateiname).string() << '\n';
     }
+    const int listenstatus = pruefeStandardausgabe(sitzung, "die Liste der PDF-Dateien", pfad);
     // What a check of the same bytes finds: its summary line and status, as
     // check gives them; the PDFs are printed whatever it finds.
     const Pruefung pruefung = pruefe(sitzung, std::move(zurPruefung));
     const int pruefstatus = sitzung.meldeZusammenfassung(sitzung.anzeige(pfad), pruefung.code, pruefung.schritt,
                                                          zaehleFunde(pruefung.ergebnis));
-    return std::max(pruefstatus, sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Drucken));
+    return std::max({pruefstatus, listenstatus, sitzung.meldeCode(sitzung.anzeige(pfad), code, Schritt::Drucken)});
 }
 
 int print(Sitzung& sitzung, const Aufruf& aufruf) {

@@ -27,7 +27,12 @@ Lesefehler liesDatei(const std::string& pfad, std::uint64_t hoechstens, std::str
     const Dateideskriptor datei{standardeingabe ? STDIN_FILENO : ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC),
                                 !standardeingabe};
     struct stat art {};
-    if (datei.nummer < 0 || ::fstat(datei.nummer, &art) != 0) return Lesefehler::Unlesbar;
+    if (datei.nummer < 0) {
+        // A socket cannot be opened at all: it is no stream of bytes either.
+        return ::stat(pfad.c_str(), &art) == 0 && S_ISSOCK(art.st_mode) ? Lesefehler::KeineDatei
+                                                                         : Lesefehler::Unlesbar;
+    }
+    if (::fstat(datei.nummer, &art) != 0) return Lesefehler::Unlesbar;
     if (S_ISDIR(art.st_mode)) return Lesefehler::Ordner;
     const bool regulaer = S_ISREG(art.st_mode);
     if (!regulaer && !S_ISFIFO(art.st_mode) && !S_ISCHR(art.st_mode)) return Lesefehler::KeineDatei;

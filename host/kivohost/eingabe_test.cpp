@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -33,6 +37,16 @@ TEST(KivohostEingabe, ReadsAtMostTheBoundAndOnlyStreamsOfBytes) {
     const std::string groesse = std::to_string(lies(probe).size());
     const std::string eineWeniger = std::to_string(lies(probe).size() - 1);
     const std::string zuGross = "Datei zu gro\xDF: ";
+    // A socket in the folder, which open refuses before its kind is asked.
+    const std::string sockel = ordner.pfad("sockel");
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    ASSERT_LT(sockel.size(), sizeof adresse.sun_path);
+    std::memcpy(adresse.sun_path, sockel.c_str(), sockel.size() + 1);
+    const int sockelNummer = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sockelNummer, 0);
+    ASSERT_EQ(::bind(sockelNummer, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(sockelNummer);
     struct Fall {
         std::vector<std::string> woerter;
         std::string eingabe;  // shell redirection of standard input
@@ -47,6 +61,7 @@ TEST(KivohostEingabe, ReadsAtMostTheBoundAndOnlyStreamsOfBytes) {
         {{"--max-bytes", groesse, "check", probe}, "", 0, "Code: 0\n"},
         {{"--max-bytes", groesse, "check", "-"}, "<" + probe, 0, "Code: 0\n"},
         {{"check", ordner.pfad()}, "", 3, "kivohost: Datei kann nicht gelesen werden: " + ordner.pfad() + " (ein Ordner)\n"},
+        {{"check", sockel}, "", 3, "kivohost: Datei kann nicht gelesen werden: " + sockel + " (keine Datei)\n"},
         {{"--max-bytes", "viel", "check", probe}, "", 2, "kivohost: --max-bytes erwartet eine Zahl von Bytes: viel\n"},
         {{"--max-bytes", "-1", "check", probe}, "", 2, "--max-bytes erwartet eine Zahl von Bytes: -1\n"},
         {{"--max-bytes", "18446744073709551616", "check", probe}, "", 2, "--max-bytes erwartet eine Zahl von Bytes"},

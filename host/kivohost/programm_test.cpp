@@ -233,17 +233,41 @@ TEST(KivohostProgramm, OutputThatCannotBeWrittenExitsThreeNamingIt) {
     EXPECT_EQ(stdoutVoll.fehler, "kivohost: das Ergebnis zu " + probe +
                                      " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n" + probe +
                                      ": geprueft, keine Fehler\nCode: 0\n");
+    // The list of PDFs that print writes, named by its file too; the PDF
+    // itself is written.
+    const Programmlauf druckVoll = kivohost(ordner, {"print", probe, "--out", ordner.pfad()}, voll);
+    EXPECT_EQ(druckVoll.status, 3);
+    EXPECT_TRUE(druckVoll.fehlerEnthaelt("kivohost: die Liste der PDF-Dateien zu " + probe +
+                                         " kann nicht vollst\xE4ndig auf die Standardausgabe geschrieben werden\n"))
+        << druckVoll.fehler;
+    EXPECT_FALSE(druckVoll.fehlerEnthaelt("kivohost: Standardausgabe kann nicht geschrieben werden")) << druckVoll.fehler;
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner.pfad("20149198011310010_Preview.pdf")));
+    std::filesystem::remove(ordner.pfad("20149198011310010_Preview.pdf"));
     const Programmlauf infoVoll = kivohost(ordner, {"info"}, voll);
     EXPECT_EQ(infoVoll.status, 3);
     EXPECT_EQ(infoVoll.fehler, "kivohost: Standardausgabe kann nicht geschrieben werden\n");
 
-    // A result name taken by a folder.
+    // A result file that cannot be made, with the reason in German as every
+    // message of kivohost: its name taken by a folder, or a name longer than
+    // the file system allows although the input's own name is not.
     std::filesystem::create_directories(ordner.pfad("ustva_2014_januar.xml.ergebnis.xml/x"));
-    const Programmlauf ergebnis = kivohost(ordner, {"check", probe, "--out", ordner.pfad()});
-    EXPECT_EQ(ergebnis.status, 3);
-    EXPECT_TRUE(ergebnis.fehlerEnthaelt("kivohost: Ergebnisdatei kann nicht geschrieben werden: " +
-                                        ordner.pfad("ustva_2014_januar.xml.ergebnis.xml") + " ("))
-        << ergebnis.fehler;
+    const std::string langerName = std::string(245, 'a') + ".xml";
+    std::filesystem::copy_file(probe, ordner.pfad(langerName));
+    const struct {
+        std::string eingabe;
+        std::string ergebnisdatei;
+        std::string grund;
+    } nichtSchreibbar[] = {
+        {probe, "ustva_2014_januar.xml.ergebnis.xml", "unter dem Namen steht ein Ordner"},
+        {ordner.pfad(langerName), langerName + ".ergebnis.xml", "Name zu lang"},
+    };
+    for (const auto& fall : nichtSchreibbar) {
+        const Programmlauf ergebnis = kivohost(ordner, {"check", fall.eingabe, "--out", ordner.pfad()});
+        EXPECT_EQ(ergebnis.status, 3);
+        EXPECT_TRUE(ergebnis.fehlerEnthaelt("kivohost: Ergebnisdatei kann nicht geschrieben werden: " +
+                                            ordner.pfad(fall.ergebnisdatei) + " (" + fall.grund + ")\n"))
+            << ergebnis.fehler;
+    }
 
     // A PDF name taken by a folder.
     std::filesystem::create_directories(ordner.pfad("20149198011310010_Preview.pdf/x"));

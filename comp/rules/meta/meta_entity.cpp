@@ -1,6 +1,7 @@
 #include "rules/meta/meta_entity.h"
 
 #include "rules/engine/exceptions.h"
+#include "rules/meta/meta_schluessel.h"
 
 namespace palvexrules_21_0 {
 
@@ -14,9 +15,10 @@ const boost::any& gemeinsamerLeererWert() {
 }  // namespace
 
 MetaEntity::MetaEntity(const std::set<std::string>* erlaubteSchluessel)
-    : erlaubteSchluessel(erlaubteSchluessel) {}
+    : erlaubteSchluessel(erlaubteSchluessel), schluesselIndex(indexDerKlasse(erlaubteSchluessel)) {}
 
-MetaEntity::MetaEntity(const MetaEntity& andere) : IMetaEntity(andere), erlaubteSchluessel(andere.erlaubteSchluessel) {
+MetaEntity::MetaEntity(const MetaEntity& andere)
+    : IMetaEntity(andere), erlaubteSchluessel(andere.erlaubteSchluessel), schluesselIndex(andere.schluesselIndex) {
     if (!andere.werte.empty()) werte.reserve(erlaubteSchluessel->size());
     werte = andere.werte;
 }
@@ -24,6 +26,7 @@ MetaEntity::MetaEntity(const MetaEntity& andere) : IMetaEntity(andere), erlaubte
 MetaEntity& MetaEntity::operator=(const MetaEntity& andere) {
     MetaEntity kopie(andere);
     erlaubteSchluessel = kopie.erlaubteSchluessel;
+    schluesselIndex = kopie.schluesselIndex;
     werte.swap(kopie.werte);
     return *this;
 }
@@ -63,8 +66,33 @@ boost::any& MetaEntity::platz(const std::string& schluessel) {
 
 void MetaEntity::pruefeSchluessel(const std::string& schluessel) const { erlaubterSchluessel(schluessel); }
 
+// Every value query and every value set passes here. The key sets of the
+// meta classes live as long as the process, so each is indexed once by its
+// keys' texts: a lookup then hashes the key instead of comparing it along the
+// set's tree.
+const MetaEntity::SchluesselIndex* MetaEntity::indexDerKlasse(const std::set<std::string>* erlaubteSchluessel) {
+    static const std::vector<std::pair<const std::set<std::string>*, SchluesselIndex>> indizes = [] {
+        std::vector<std::pair<const std::set<std::string>*, SchluesselIndex>> alle;
+        for (const std::set<std::string>* satz :
+             {&erlaubteSchluesselContainer(), &erlaubteSchluesselRegel(), &erlaubteSchluesselVordruck(),
+              &erlaubteSchluesselZuordnung(), &erlaubteSchluesselDatenart(), &erlaubteSchluesselFeld()}) {
+            SchluesselIndex index;
+            for (const std::string& schluessel : *satz) index.emplace(schluessel, &schluessel);
+            alle.emplace_back(satz, std::move(index));
+        }
+        return alle;
+    }();
+    for (const auto& eintrag : indizes) {
+        if (eintrag.first == erlaubteSchluessel) return &eintrag.second;
+    }
+    return nullptr;
+}
+
 const std::string* MetaEntity::erlaubterSchluessel(const std::string& schluessel) const {
-    if (erlaubteSchluessel != nullptr) {
+    if (schluesselIndex != nullptr) {
+        const auto gefunden = schluesselIndex->find(schluessel);
+        if (gefunden != schluesselIndex->end()) return gefunden->second;
+    } else if (erlaubteSchluessel != nullptr) {
         const auto gefunden = erlaubteSchluessel->find(schluessel);
         if (gefunden != erlaubteSchluessel->end()) return &*gefunden;
     }

@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,7 +43,13 @@ private:
     // The slot of the key, made empty when the key was never set.
     boost::any& platz(const std::string& schluessel);
 
+    // The allowed keys by their text, for the key sets of the meta classes.
+    using SchluesselIndex = std::unordered_map<std::string_view, const std::string*>;
+    static const SchluesselIndex* indexDerKlasse(const std::set<std::string>* erlaubteSchluessel);
+
     const std::set<std::string>* erlaubteSchluessel;
+    // Null for a key set of another origin, which is searched as a set.
+    const SchluesselIndex* schluesselIndex;
     // Values by the allowed set's key object, in the order they were first
     // set. A store holds a few dozen keys at most, so comparing pointers in
     // turn is cheaper than a map of copied key texts. Room for every allowed

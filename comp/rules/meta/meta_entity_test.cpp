@@ -57,6 +57,15 @@ TEST(MetaEntityTest, RefusesKeysOutsideItsClassOnReadAndWrite) {
     }
     EXPECT_THROW(werte.setWert("MaxUsb", 1L), SchluesselNichtDefiniertException);
     EXPECT_TRUE(werte.getWert("MaxUSB").empty());
+
+    // A key set of its own, not one of the meta classes', answers the same way.
+    const std::set<std::string> eigene{"a"};
+    MetaEntity eigenerSatz(&eigene);
+    eigenerSatz.setWert("a", 1L);
+    EXPECT_EQ(boost::any_cast<long>(eigenerSatz.getWert("a")), 1L);
+    EXPECT_THROW(eigenerSatz.getWert("Name"), SchluesselNichtDefiniertException);
+    MetaEntity ohneSatz(nullptr);
+    EXPECT_THROW(ohneSatz.getWert("a"), SchluesselNichtDefiniertException);
 }
 
 TEST(MetaEntityTest, UnsetKeysShareOneEmptyValueAndSetKeysKeepTheLast) {

@@ -118,13 +118,14 @@ private:
     const XmlParseContext* borrower_ = nullptr;
 };
 
-// Gives the thread's reader back when a call without a context of its own ends.
+// Lends the thread's reader to a call without a context of its own, and
+// gives it back when the call ends.
 class ReaderLoan {
 public:
-    ReaderLoan(ThreadReader& lender, XmlParseContext& context) : lender_(lender), context_(context) {
-        lender_.lendTo(context_);
-    }
+    ReaderLoan(ThreadReader& lender, XmlParseContext& context) : lender_(lender), context_(context) {}
     ~ReaderLoan() { lender_.takeBack(context_, endedCleanly_); }
+    // Making the reader may fail as making one for the call would.
+    void lend() { lender_.lendTo(context_); }
     void endedCleanly() { endedCleanly_ = true; }
     ReaderLoan(const ReaderLoan&) = delete;
     ReaderLoan& operator=(const ReaderLoan&) = delete;
@@ -248,6 +249,9 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
         output->reserve(length);
     }
     try {
+        if (loan) {
+            loan->lend();
+        }
         if (!context.reader) {
             context.reader = createReader();
         }

@@ -1,9 +1,8 @@
 #include "plugin2/standin/host_konfiguration.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdlib>
 #include <functional>
+#include <string_view>
 
 #include "plugin2/standin/ausschlussmuster.h"
 
@@ -15,30 +14,35 @@ namespace {
     throw Einstellungsfehler(e.herkunft + ": " + e.schluessel + ": " + text);
 }
 
-std::string ohneRand(const std::string& text) {
+std::string_view ohneRand(std::string_view text) {
     const std::size_t anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string::npos) return std::string();
+    if (anfang == std::string_view::npos) return std::string_view();
     return text.substr(anfang, text.find_last_not_of(" \t") - anfang + 1);
 }
 
 // A whole decimal number with optional sign, in the range of int.
-bool ganzzahl(const std::string& text, int& wert) {
+bool ganzzahl(std::string_view text, int& wert) {
     if (text.empty()) return false;
-    std::size_t i = (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool negativ = text[0] == '-';
+    std::size_t i = (negativ || text[0] == '+') ? 1 : 0;
     if (i == text.size()) return false;
-    for (std::size_t j = i; j < text.size(); ++j) {
-        if (text[j] < '0' || text[j] > '9') return false;
+    // Up to one past INT_MAX, the magnitude of INT_MIN; anything larger is out of range.
+    const long long grenze = static_cast<long long>(INT_MAX) + 1;
+    long long betrag = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        betrag = betrag * 10 + (text[i] - '0');
+        if (betrag > grenze) return false;
     }
-    errno = 0;
-    const long long zahl = std::strtoll(text.c_str(), nullptr, 10);
-    if (errno == ERANGE || zahl < INT_MIN || zahl > INT_MAX) return false;
+    const long long zahl = negativ ? -betrag : betrag;
+    if (zahl < INT_MIN || zahl > INT_MAX) return false;
     wert = static_cast<int>(zahl);
     return true;
 }
 
-int zahl(const Eintrag& e, const std::string& text) {
+int zahl(const Eintrag& e, std::string_view text) {
     int wert = 0;
-    if (!ganzzahl(ohneRand(text), wert)) fehler(e, "keine ganze Zahl: " + text);
+    if (!ganzzahl(ohneRand(text), wert)) fehler(e, "keine ganze Zahl: " + std::string(text));
     return wert;
 }
 
@@ -48,21 +52,28 @@ bool wahrheitswert(const Eintrag& e) {
     fehler(e, "erwartet true oder false: " + e.wert);
 }
 
-std::vector<std::string> liste(const std::string& text) {
-    std::vector<std::string> teile;
+// The comma-separated parts of a text, each without blanks around it.
+std::vector<std::string_view> teileAnKommas(std::string_view text) {
+    std::vector<std::string_view> teile;
     std::size_t anfang = 0;
     while (true) {
         const std::size_t komma = text.find(',', anfang);
-        teile.push_back(ohneRand(text.substr(anfang, komma == std::string::npos ? std::string::npos : komma - anfang)));
-        if (komma == std::string::npos) break;
+        teile.push_back(ohneRand(text.substr(anfang, komma == std::string_view::npos ? std::string_view::npos : komma - anfang)));
+        if (komma == std::string_view::npos) break;
         anfang = komma + 1;
     }
     return teile;
 }
 
+std::vector<std::string> liste(const std::string& text) {
+    const std::vector<std::string_view> teile = teileAnKommas(text);
+    return std::vector<std::string>(teile.begin(), teile.end());
+}
+
 std::vector<int> zwoelfZahlen(const Eintrag& e) {
     std::vector<int> zahlen;
-    for (const std::string& teil : liste(e.wert)) zahlen.push_back(zahl(e, teil));
+    zahlen.reserve(12);
+    for (const std::string_view teil : teileAnKommas(e.wert)) zahlen.push_back(zahl(e, teil));
     if (zahlen.size() != 12) fehler(e, "erwartet 12 Zahlen, gefunden " + std::to_string(zahlen.size()));
     return zahlen;
 }

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -80,6 +81,11 @@ TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
         {"steuernummer.28.faktoren = 1,2,3\n", "test.conf:1: steuernummer.28.faktoren: erwartet 12 Zahlen"},
         {"steuernummer.2.verfahren = x\n", "test.conf:1: steuernummer.2.verfahren: erwartet eine 2-stellige"},
         {"steuernummer.28.stellenGruppe1 = drei\n", "test.conf:1: steuernummer.28.stellenGruppe1: keine ganze"},
+        {"steuernummer.28.stellenGruppe1 = 2147483648\n",
+         "test.conf:1: steuernummer.28.stellenGruppe1: keine ganze Zahl: 2147483648"},
+        {"steuernummer.28.stellenGruppe1 = -\n", "test.conf:1: steuernummer.28.stellenGruppe1: keine ganze Zahl: -"},
+        {"steuernummer.28.faktoren = 1, 2,3,4,5,6,7,8,9,10,11,99999999999\n",
+         "test.conf:1: steuernummer.28.faktoren: keine ganze Zahl: 99999999999"},
         {"finanzamt.bekannt = 9200-9100\n", "test.conf:1: finanzamt.bekannt: kein Bereich"},
         {"finanzamt.91980.name = x\n", "test.conf:1: finanzamt.91980.name: erwartet eine 4-stellige"},
         {"log.stufe = laut\n", "test.conf:1: log.stufe: erwartet debug"},
@@ -94,6 +100,16 @@ TEST(EinstellungsdateiTest, BadLinesNameFileAndLine) {
         const std::string text = fehlerVon(fall.text);
         EXPECT_EQ(text.compare(0, fall.anfang.size(), fall.anfang), 0) << text;
     }
+}
+
+TEST(HostKonfigurationTest, NumbersSpanTheRangeOfIntWithASign) {
+    const HostKonfiguration k = konfiguration(
+        "steuernummer.28.stellenGruppe1 = -2147483648\n"
+        "steuernummer.28.stellenFinanzamt = +2147483647\n"
+        "steuernummer.28.faktoren = 0, 0,0,0,0,7,6,5,8,4,3, 2\n");
+    EXPECT_EQ(k.steuernummerdaten(28).stellenGruppe1, INT_MIN);
+    EXPECT_EQ(k.steuernummerdaten(28).stellenFinanzamt, INT_MAX);
+    EXPECT_EQ(k.steuernummerdaten(28).faktoren, (std::vector<int>{0, 0, 0, 0, 0, 7, 6, 5, 8, 4, 3, 2}));
 }
 
 TEST(HostKonfigurationTest, DrivesTheStandinObjects) {

@@ -17,8 +17,37 @@ const std::string& textOhneUsb() {
     return text;
 }
 
+// Up to nine digits from position i on, as a number; false when there is none.
+bool leseZiffern(const std::string& text, std::size_t& i, int& zahl) {
+    const std::size_t anfang = i;
+    zahl = 0;
+    while (i < text.size() && i - anfang < 9 && text[i] >= '0' && text[i] <= '9') {
+        zahl = zahl * 10 + (text[i] - '0');
+        ++i;
+    }
+    return i > anfang;
+}
+
+// The usual texts, "7" and "1-12", read without splitting them: nine digits
+// cannot leave the range of int. Every other text is left to the general way.
+bool leseZiffernbereich(const std::string& text, int& von, int& bis) {
+    std::size_t i = 0;
+    int erste = 0;
+    int letzte = 0;
+    if (!leseZiffern(text, i, erste)) return false;
+    if (i == text.size()) {
+        letzte = erste;
+    } else if (text[i] != '-' || !leseZiffern(text, ++i, letzte) || i != text.size()) {
+        return false;
+    }
+    von = erste;
+    bis = letzte;
+    return true;
+}
+
 // "n" gives n..n, "a-b" gives a..b; the first and the last part count.
 void leseBereichstext(const std::string& text, int& von, int& bis) {
+    if (leseZiffernbereich(text, von, bis)) return;
     std::vector<std::string> teile;
     splitAtChar(text, '-', teile);
     von = boost::lexical_cast<int>(teile.front());

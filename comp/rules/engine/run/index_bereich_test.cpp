@@ -84,6 +84,33 @@ TEST(IndexBereich, ATemplateKnowsWhetherItResolves) {
     }
 }
 
+// Range texts as the rules' tables write them, and odd ones: each level
+// reads as the general reading (split at "-", first and last part as
+// numbers) gives, or the template does not resolve.
+TEST(IndexBereich, RangeTextsReadAsTheirFirstAndLastPart) {
+    const struct {
+        const char* text;
+        bool lesbar;
+        int von;
+        int bis;
+    } faelle[] = {
+        {"7", true, 7, 7},           {"1-12", true, 1, 12},         {"007", true, 7, 7},
+        {"123456789", true, 123456789, 123456789},                 {"1234567890", true, 1234567890, 1234567890},
+        {"2147483647", true, 2147483647, 2147483647},             {"2147483648", false, 0, 0},
+        {"1-2-3", true, 1, 3},       {"+4", true, 4, 4},            {"3-+5", true, 3, 5},
+        {"5-", false, 0, 0},         {"-5", false, 0, 0},           {"1--3", true, 1, 3},
+        {"1 -3", false, 0, 0},       {"x", false, 0, 0},            {"12-999999999", true, 12, 999999999},
+    };
+    for (const auto& fall : faelle) {
+        const IndexBereichVorlage vorlage({fall.text});
+        EXPECT_EQ(vorlage.istAufloesbar({}), fall.lesbar) << fall.text;
+        if (!fall.lesbar) continue;
+        const auto bereich = vorlage.mitKombination({});
+        EXPECT_EQ(bereich->getUntergrenzen(), (std::vector<int>{fall.von})) << fall.text;
+        EXPECT_EQ(bereich->getObergrenzen(), (std::vector<int>{fall.bis})) << fall.text;
+    }
+}
+
 TEST(IndexBereich, FixesAndNarrowsLevels) {
     IndexBereich bereich({1, 1}, {5, 5});
     EXPECT_TRUE(bereich.fixiere(0, 0));
