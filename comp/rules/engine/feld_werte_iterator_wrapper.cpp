@@ -36,6 +36,12 @@ void FeldWerteIteratorWrapper::weiter() {
 }
 
 IdentifierImpl FeldWerteIteratorWrapper::getIdentifier() const {
+    IdentifierImpl id;
+    holeIdentifier(id);
+    return id;
+}
+
+void FeldWerteIteratorWrapper::holeIdentifier(IdentifierImpl& ziel) const {
     if (!iterator->isGueltig()) {
         const std::string text = "Es wird versucht das aktuelle Element fuer den FeldWerteIterator @" +
                                  iteratorAdresse() + " abzufragen, aber dieser iterator ist nicht gueltig.";
@@ -49,7 +55,7 @@ IdentifierImpl FeldWerteIteratorWrapper::getIdentifier() const {
         logger->trace("Aktuelles Element des FeldWerteIterators @" + iteratorAdresse() + " liefert <" +
                       adresse(&id) + ">.");
     }
-    return IdentifierImpl(id.getName(), id.getIndices(), id.getUsb());
+    ziel.uebernimmStelle(id);
 }
 
 bool FeldWerteIteratorWrapper::traceAn() const { return logger != nullptr && logger->isTraceEnabled(); }

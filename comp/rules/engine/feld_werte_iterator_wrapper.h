@@ -23,6 +23,8 @@ public:
     void weiter();
     // Throws std::runtime_error when the iterator is not valid.
     IdentifierImpl getIdentifier() const;
+    // The same into `ziel`, reusing its memory.
+    void holeIdentifier(IdentifierImpl& ziel) const;
 
 private:
     bool traceAn() const;

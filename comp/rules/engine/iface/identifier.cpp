@@ -43,6 +43,14 @@ IdentifierImpl& IdentifierImpl::operator=(IdentifierImpl&& other) noexcept {
 IdentifierImpl::IdentifierImpl(const std::string& name, const std::vector<int>& indices, int usb)
     : indices_(indices), name_(name), kontext_(KONTEXT_STANDARD), usb_(usb) {}
 
+void IdentifierImpl::uebernimmStelle(const IIdentifier& quelle) {
+    const std::vector<int>& indices = quelle.getIndices();
+    indices_.assign(indices.begin(), indices.end());
+    name_.assign(quelle.getName());
+    kontext_.assign(KONTEXT_STANDARD);
+    usb_ = quelle.getUsb();
+}
+
 IdentifierImpl::IdentifierImpl(const std::string& name, const std::vector<int>& werte, bool ohneIndizes)
     : name_(name), kontext_(KONTEXT_STANDARD), usb_(INDEX_OFFEN) {
     if (ohneIndizes || werte.empty()) {

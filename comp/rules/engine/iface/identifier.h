@@ -57,6 +57,10 @@ public:
     virtual void setName(std::string name);
     virtual void setIndices(const std::vector<int>& indices);
     virtual void setUsb(int usb);
+    // Becomes the occurrence `quelle` names (name, indices, USB; the default
+    // context text), in the memory this identifier already holds: a loop
+    // that visits many occurrences reuses one identifier without allocating.
+    void uebernimmStelle(const IIdentifier& quelle);
 
     // Name, USB and indices; the context text takes no part.
     bool operator==(const IdentifierImpl& other) const;

@@ -4,10 +4,12 @@
 // through the form's rule dispatcher. Created on the stack of a validator's
 // entry for one call.
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "rules/engine/iface/identifier.h"
 #include "rules/engine/run/laufzustand.h"
@@ -90,16 +92,39 @@ public:
     bool pruefeUsbGegen(const IIdentifier& feld, long maxUsb, IErgebnis& ergebnis);
 
 private:
-    // A value that passed the formal pass, with what the run state registers
-    // about its field: whether it has a USB and its form-sheet name (null:
-    // asked by name).
+    // A value that passed the formal pass under its normalised occurrence,
+    // with what the run state registers about its field: whether it has a
+    // USB and its form-sheet name (null: asked by name).
     struct GepruefterWert {
+        IdentifierImpl feld;
         std::string eingabe;
         std::string intern;
         bool mitUsb;
         const std::string* vordruckName;
     };
-    using GepruefteWerte = std::map<IdentifierImpl, GepruefterWert>;
+    // The values of a formal pass, each occurrence once, in the order of the
+    // payload; `ordnung` gives their positions in key order.
+    struct GepruefteWerte {
+        std::vector<GepruefterWert> eintraege;
+        std::vector<std::uint32_t> ordnung;
+        // Empty, with the memory kept.
+        void leere() {
+            eintraege.clear();
+            ordnung.clear();
+        }
+    };
+    // The list of one formal pass, with the memory of this thread's earlier
+    // passes: it is taken from the thread when the pass starts and given
+    // back empty when it ends (also through an exception), so a pass nested
+    // in another just starts with a list of its own.
+    struct GepruefteWerteDesThreads {
+        GepruefteWerteDesThreads();
+        ~GepruefteWerteDesThreads();
+        GepruefteWerteDesThreads(const GepruefteWerteDesThreads&) = delete;
+        GepruefteWerteDesThreads& operator=(const GepruefteWerteDesThreads&) = delete;
+        static GepruefteWerte& vorrat();
+        GepruefteWerte werte;
+    };
     // Empties gepruefteWerte.
     void uebernehmeWerte(GepruefteWerte& gepruefteWerte);
     void meldeFormalFehler(IErgebnis& ergebnis, const IIdentifier& feld, const std::string& schluessel,

@@ -1,7 +1,10 @@
 // The formal pass of a check run: indices, USB, blanks, allowed characters and
 // the field's format, for every occurrence of the payload.
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "rules/engine/exceptions.h"
 #include "rules/engine/feld_werte_iterator_wrapper.h"
@@ -52,16 +55,36 @@ const char* const TEXT_ZEICHEN = "Das Feld '$%1$' enth\xE4lt ein oder mehrere un
 const char* const TEXT_FUEHRENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen beginnen.";
 const char* const TEXT_NACHFOLGENDES_BLANK = "Der Wert des Feldes '$%1$' darf nicht mit einem Leerzeichen enden.";
 
-// Stores a checked value under its occurrence, replacing an earlier one;
-// answers the entry and whether the occurrence is new. The payload comes
-// mostly in key order, so a key beyond the last one is put at the end without
-// a search.
+// Stores a checked value under its occurrence, replacing the texts and
+// facts of an earlier one; answers the entry and whether the occurrence is
+// new. The payload comes mostly in key order, so a key beyond the last one
+// goes to the end without a search; the order of the others is kept as a
+// list of positions, so an entry is never moved.
 template <typename Werte, typename Wert>
-std::pair<typename Werte::iterator, bool> speichere(Werte& werte, IdentifierImpl&& feld, Wert&& wert) {
-    if (werte.empty() || werte.rbegin()->first < feld) {
-        return {werte.emplace_hint(werte.end(), std::move(feld), std::forward<Wert>(wert)), true};
+std::pair<Wert*, bool> speichere(Werte& werte, Wert&& neu) {
+    std::vector<Wert>& eintraege = werte.eintraege;
+    std::vector<std::uint32_t>& ordnung = werte.ordnung;
+    const auto ans_ende = [&] {
+        eintraege.push_back(std::move(neu));
+        return static_cast<std::uint32_t>(eintraege.size() - 1);
+    };
+    if (ordnung.empty() || eintraege[ordnung.back()].feld < neu.feld) {
+        ordnung.push_back(ans_ende());
+        return {&eintraege.back(), true};
     }
-    return werte.insert_or_assign(std::move(feld), std::forward<Wert>(wert));
+    const auto stelle = std::lower_bound(
+        ordnung.begin(), ordnung.end(), neu.feld,
+        [&](std::uint32_t position, const IdentifierImpl& feld) { return eintraege[position].feld < feld; });
+    if (stelle != ordnung.end() && !(neu.feld < eintraege[*stelle].feld)) {
+        Wert& alt = eintraege[*stelle];
+        alt.eingabe = std::move(neu.eingabe);
+        alt.intern = std::move(neu.intern);
+        alt.mitUsb = neu.mitUsb;
+        alt.vordruckName = neu.vordruckName;
+        return {&alt, false};
+    }
+    ordnung.insert(stelle, ans_ende());
+    return {&eintraege.back(), true};
 }
 
 }  // namespace
@@ -79,10 +102,13 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
         }
     }
     IDaten& daten = *laufzustand.getDaten();
-    GepruefteWerte gepruefteWerte;
+    GepruefteWerteDesThreads gepruefteWerte;
+    // One identifier for every occurrence visited, so the walk copies no
+    // name or index list into fresh memory.
+    IdentifierImpl feld;
     for (FeldWerteIteratorWrapper iterator(logger.getLogger(), daten.createIterator()); iterator.isGueltig();
          iterator.weiter()) {
-        const IdentifierImpl feld = iterator.getIdentifier();
+        iterator.holeIdentifier(feld);
         try {
             // The field's facts in one lookup; one the meta data do not hold
             // is asked by unique name at its step.
@@ -121,10 +147,11 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             }
             const bool mitUsb = eckdaten.maxUsb != nullptr ? maxUsb != -2 : meta->hatMaxUsb(uniqueName);
             std::string intern = format.convert(wert, darstellung, false, defdaten);
-            GepruefterWert gepruefterWert{std::move(wert), std::move(intern), mitUsb, eckdaten.vordruckName};
-            const auto [eintrag, neu] = speichere(gepruefteWerte, std::move(normalisiert), std::move(gepruefterWert));
+            const auto [eintrag, neu] = speichere(
+                gepruefteWerte.werte, GepruefterWert{std::move(normalisiert), std::move(wert), std::move(intern),
+                                                     mitUsb, eckdaten.vordruckName});
             if (mitUsb && neu) {
-                laufzustand.getUsbIndexRegister().registriere(eintrag->first, eintrag->second.intern);
+                laufzustand.getUsbIndexRegister().registriere(eintrag->feld, eintrag->intern);
             }
         } catch (const FeldInRegelMengeNichtDefiniertException&) {
             if (!meta->isUnbekannteFelderErlaubt()) {
@@ -132,7 +159,7 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             }
         }
     }
-    uebernehmeWerte(gepruefteWerte);
+    uebernehmeWerte(gepruefteWerte.werte);
     laufzustand.bildeFormalFehlerMenge();
     if (logger.isTraceEnabled()) {
         logger.logDauer("Die formale Pr\xFC" "fung ben\xF6tigt ", start);
@@ -298,19 +325,32 @@ void CheckCommand::fuegeFormalFehlerEinStill(IErgebnis& ergebnis, const IIdentif
 }
 
 void CheckCommand::uebernehmeWerte(GepruefteWerte& gepruefteWerte) {
-    laufzustand.reserviereWerte(gepruefteWerte.size());
-    // In key order; each entry leaves the map, so its key and texts move on
-    // into the run state instead of being copied.
-    while (!gepruefteWerte.empty()) {
-        auto eintrag = gepruefteWerte.extract(gepruefteWerte.begin());
-        IdentifierImpl& feld = eintrag.key();
-        GepruefterWert& wert = eintrag.mapped();
-        feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(feld));
+    laufzustand.reserviereWerte(gepruefteWerte.eintraege.size());
+    // In key order; each entry's key and texts move on into the run state
+    // instead of being copied.
+    for (const std::uint32_t position : gepruefteWerte.ordnung) {
+        GepruefterWert& wert = gepruefteWerte.eintraege[position];
+        wert.feld.setUsb(laufzustand.getUsbIndexRegister().laufnummer(wert.feld));
         const std::string& vordruck =
-            wert.vordruckName != nullptr ? *wert.vordruckName : meta->getVordruckName(feld.getName());
-        laufzustand.registriereFeld(feld, wert.mitUsb, vordruck);
-        laufzustand.addWert(std::move(feld), std::move(wert.eingabe), std::move(wert.intern));
+            wert.vordruckName != nullptr ? *wert.vordruckName : meta->getVordruckName(wert.feld.getName());
+        laufzustand.addGeprueftenWert(std::move(wert.feld), std::move(wert.eingabe), std::move(wert.intern),
+                                      wert.mitUsb, vordruck);
     }
+    gepruefteWerte.leere();
+}
+
+CheckCommand::GepruefteWerteDesThreads::GepruefteWerteDesThreads() : werte(std::move(vorrat())) {
+    werte.leere();
+}
+
+CheckCommand::GepruefteWerteDesThreads::~GepruefteWerteDesThreads() {
+    werte.leere();
+    vorrat() = std::move(werte);
+}
+
+CheckCommand::GepruefteWerte& CheckCommand::GepruefteWerteDesThreads::vorrat() {
+    thread_local GepruefteWerte liste;
+    return liste;
 }
 
 }  // namespace palvexrules_21_0

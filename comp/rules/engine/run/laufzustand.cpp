@@ -68,19 +68,42 @@ void Laufzustand::registriereFeld(const IIdentifier& feld) {
     registriereFeld(feld, mitUsb, meta->getVordruckName(feld.getName()));
 }
 
-void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container) {
+namespace {
+
+// Whether `kombination` is the container combination of the occurrence (as
+// containerKombination makes it), compared without making it.
+bool istKombinationVon(const std::vector<int>& kombination, const IIdentifier& feld) {
     const std::vector<int>& indices = feld.getIndices();
-    FeldIndexInfo& info = getFeldIndexInfo(feld.getName());
+    const std::size_t laenge = indices.empty() ? 1 : indices.size();
+    return kombination.size() == laenge && kombination.front() == feld.getUsb() &&
+           std::equal(kombination.begin() + 1, kombination.end(), indices.begin());
+}
+
+}  // namespace
+
+void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container) {
+    registriereStelle(feld, mitUsb, container);
+    if (!feld.getIndices().empty()) {
+        registriereZeile(feldIndexInfoZumRegistrieren(feld.getName()).zeilenRegister, feld);
+    }
+}
+
+void Laufzustand::addGeprueftenWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern,
+                                    bool mitUsb, const std::string& container) {
+    namenDerWerte.markiere(feld.getName());
+    // A key present already is equal to this one and is registered the same.
+    const IdentifierImpl& gespeichert =
+        werte.try_emplace(std::move(feld), std::move(eingabe), std::move(intern)).first->first;
+    registriereStelle(gespeichert, mitUsb, container);
+    if (!gespeichert.getIndices().empty()) {
+        offeneZeilen.push_back(&gespeichert);
+    }
+}
+
+void Laufzustand::registriereStelle(const IIdentifier& feld, bool mitUsb, const std::string& container) {
+    const std::vector<int>& indices = feld.getIndices();
     if (!indices.empty()) {
-        const int zeile = indices.back();
-        auto kombination = containerKombination(feld);
-        auto zeilen = info.zeilenRegister.find(kombination);
-        if (zeilen == info.zeilenRegister.end()) {
-            info.zeilenRegister.emplace(std::move(kombination), zeile);
-        } else {
-            zeilen->second = std::max(zeilen->second, zeile);
-        }
-        maxLetzterIndex = std::max(maxLetzterIndex, zeile);
+        maxLetzterIndex = std::max(maxLetzterIndex, indices.back());
         for (std::size_t ebene = 0; ebene + 1 < indices.size(); ++ebene) {
             if (ebenenMaxima.size() <= ebene) {
                 ebenenMaxima.push_back(1);
@@ -92,7 +115,63 @@ void Laufzustand::registriereFeld(const IIdentifier& feld, bool mitUsb, const st
     if (mitUsb) {
         usbFeldGesehen = true;
     }
-    containerRegister[container][feld.getUsb()].insert(indices.empty() ? 0 : indices.front());
+    blaetterZumRegistrieren(container, feld.getUsb()).insert(indices.empty() ? 0 : indices.front());
+}
+
+void Laufzustand::registriereOffeneZeilen() const {
+    for (const IdentifierImpl* feld : offeneZeilen) {
+        registriereZeile(feldIndexInfoZumRegistrieren(feld->getName()).zeilenRegister, *feld);
+    }
+    offeneZeilen.clear();
+}
+
+FeldIndexInfo& Laufzustand::feldIndexInfoZumRegistrieren(const std::string& feldname) const {
+    // The formal pass registers in name order: the name is most often the
+    // last one or a new greatest one.
+    if (!feldIndexInfo.empty()) {
+        const auto letzte = std::prev(feldIndexInfo.end());
+        if (letzte->first == feldname) {
+            return letzte->second;
+        }
+        if (!(letzte->first < feldname)) {
+            return feldIndexInfo[feldname];
+        }
+    }
+    return feldIndexInfo.emplace_hint(feldIndexInfo.end(), feldname, FeldIndexInfo{})->second;
+}
+
+void Laufzustand::registriereZeile(std::map<std::vector<int>, int>& zeilenRegister, const IIdentifier& feld) {
+    const int zeile = feld.getIndices().back();
+    // The rows of one container come one after the other: their combination
+    // is most often the last one registered, which is found without making
+    // the combination.
+    if (!zeilenRegister.empty()) {
+        auto& letzte = *std::prev(zeilenRegister.end());
+        if (istKombinationVon(letzte.first, feld)) {
+            letzte.second = std::max(letzte.second, zeile);
+            return;
+        }
+    }
+    auto kombination = containerKombination(feld);
+    auto zeilen = zeilenRegister.find(kombination);
+    if (zeilen == zeilenRegister.end()) {
+        zeilenRegister.emplace(std::move(kombination), zeile);
+    } else {
+        zeilen->second = std::max(zeilen->second, zeile);
+    }
+}
+
+std::set<int>& Laufzustand::blaetterZumRegistrieren(const std::string& container, int usb) {
+    // Most fields in a row lie on the same form sheet and sub-area as the
+    // one before; a long container path is then compared once, not at every
+    // step of a search.
+    if (letzteBlaetter == nullptr || letzteUsb != usb || *letzterContainer != container) {
+        const auto eintrag = containerRegister.try_emplace(container).first;
+        letzterContainer = &eintrag->first;
+        letzteUsb = usb;
+        letzteBlaetter = &eintrag->second[usb];
+    }
+    return *letzteBlaetter;
 }
 
 const std::pair<std::string, std::string>* Laufzustand::findeWert(const IdentifierImpl& feld) const {
@@ -145,6 +224,7 @@ int Laufzustand::getMaxIndexAufEbene(std::size_t ebene) const {
 }
 
 int Laufzustand::getZeilenAnzahl(const std::string& feldname, const std::vector<int>& kombination) const {
+    registriereOffeneZeilen();
     const auto info = feldIndexInfo.find(feldname);
     if (info == feldIndexInfo.end()) {
         return 0;

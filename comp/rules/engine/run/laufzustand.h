@@ -70,6 +70,9 @@ using GespeicherteWerte = std::unordered_map<IdentifierImpl, std::pair<std::stri
 class Laufzustand {
 public:
     explicit Laufzustand(IMetaDataValidierung* meta);
+    // It points into its own registers.
+    Laufzustand(const Laufzustand&) = delete;
+    Laufzustand& operator=(const Laufzustand&) = delete;
 
     // --- Set up at the start of a run ---
     void setNeueSchnittstelle(bool neu) { neueSchnittstelle = neu; }
@@ -96,6 +99,12 @@ public:
     // The same with the meta data's answers for the field at hand: whether it
     // has a USB, and its form-sheet (container) name.
     void registriereFeld(const IIdentifier& feld, bool mitUsb, const std::string& container);
+    // Stores a value that passed the formal pass (the first pair stays, as
+    // with addWert) and registers its occurrence as registriereFeld does.
+    // The rows of its field are registered when the rows are first asked
+    // for: most forms never ask.
+    void addGeprueftenWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern, bool mitUsb,
+                           const std::string& container);
     void setAlleUsbRelevant() { alleUsbRelevant = true; }
     void setAlleUsbRelevant(const std::string& feldname) { getFeldIndexInfo(feldname).alleUsbRelevant = true; }
     void addRelevanteUsb(int usb) { relevanteUsb.insert(usb); }
@@ -128,7 +137,10 @@ public:
     int getAnzahlUsb() const;
     bool isAlleUsbRelevant() const { return alleUsbRelevant; }
     bool isOffeneUsbVerboten() const { return offeneUsbVerboten; }
-    FeldIndexInfo& getFeldIndexInfo(const std::string& feldname) { return feldIndexInfo[feldname]; }
+    FeldIndexInfo& getFeldIndexInfo(const std::string& feldname) {
+        registriereOffeneZeilen();
+        return feldIndexInfo[feldname];
+    }
     bool isNeueSchnittstelle() const { return neueSchnittstelle; }
     // True when position 0 is not open, or the field was given as relevant with USB 0.
     bool usbOffenErlaubt(const std::string& feldname, bool ebeneNullOffen) const;
@@ -144,7 +156,21 @@ public:
     IMetaDataValidierung* getMeta() const { return meta; }
 
 private:
-    std::map<std::string, FeldIndexInfo> feldIndexInfo;
+    // The steps of registriereFeld, each with a shortcut for occurrences that
+    // come in key order: everything but the row, and the row (last index)
+    // per container combination.
+    void registriereStelle(const IIdentifier& feld, bool mitUsb, const std::string& container);
+    FeldIndexInfo& feldIndexInfoZumRegistrieren(const std::string& feldname) const;
+    static void registriereZeile(std::map<std::vector<int>, int>& zeilenRegister, const IIdentifier& feld);
+    std::set<int>& blaetterZumRegistrieren(const std::string& container, int usb);
+    // Registers the rows of the stored values not yet registered.
+    void registriereOffeneZeilen() const;
+
+    // Filled on demand from offeneZeilen, hence mutable; a run state belongs
+    // to one run on one thread.
+    mutable std::map<std::string, FeldIndexInfo> feldIndexInfo;
+    // Keys in `werte` (whose nodes stay put) with rows not yet registered.
+    mutable std::vector<const IdentifierImpl*> offeneZeilen;
     bool alleUsbRelevant = false;
     const std::string leererText;
     std::set<IdentifierImpl> formalFehler;
@@ -153,6 +179,11 @@ private:
     std::set<IdentifierImpl> formalFehlerRoh;
     int maxLetzterIndex = 0;
     std::map<std::string, UsbBlaetter> containerRegister;
+    // The form-sheet numbers registered last, with their container and USB
+    // (the map's nodes stay where they are).
+    const std::string* letzterContainer = nullptr;
+    int letzteUsb = 0;
+    std::set<int>* letzteBlaetter = nullptr;
     std::set<int> relevanteUsb;
     bool neueSchnittstelle = false;
     IFeldSchluesselDaten* alteDaten = nullptr;

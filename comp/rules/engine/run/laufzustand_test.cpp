@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/engine/testing/meta_data_validierung_fake.h"
@@ -91,6 +92,40 @@ TEST(Laufzustand, FindsEveryStoredNameAndNoOther) {
         EXPECT_EQ(zustand.hatWert(feld), nummer == 81 || nummer == 86) << nummer;
         EXPECT_EQ(zustand.findeWert(feld) != nullptr, nummer == 81 || nummer == 86) << nummer;
     }
+}
+
+// The values of a formal pass register their rows only when first asked for:
+// the registers then answer as if each occurrence had been registered at
+// once, whatever the order, the containers and the repeats.
+TEST(Laufzustand, ValuesOfTheFormalPassRegisterLikeRegisteredFields) {
+    MetaDataValidierungFake meta;
+    meta.fuegeFeldHinzu("Kz81", "/Anmeldungssteuern/Kz81");
+    meta.fuegeFeldHinzu("Kz86", "/Anmeldungssteuern/Kz86");
+    const std::vector<IdentifierImpl> felder = {
+        IdentifierImpl("Kz81", std::vector<int>{1, 1, 3}, -2), IdentifierImpl("Kz81", std::vector<int>{1, 1, 7}, -2),
+        IdentifierImpl("Kz81", std::vector<int>{1, 2, 2}, -2), IdentifierImpl("Kz81", std::vector<int>{1, 1, 5}, -2),
+        IdentifierImpl("Kz86", std::vector<int>{2, 1, 4}, 3),  IdentifierImpl("Kz81", std::vector<int>{1, 1, 7}, -2),
+    };
+    Laufzustand sofort(&meta);
+    Laufzustand spaeter(&meta);
+    for (const IdentifierImpl& feld : felder) {
+        sofort.registriereFeld(feld, false, "Anmeldungssteuern");
+        spaeter.addGeprueftenWert(IdentifierImpl(feld), "1", "1i", false, "Anmeldungssteuern");
+    }
+    const std::vector<std::pair<std::string, std::vector<int>>> fragen = {
+        {"Kz81", {-2, 1, 1}}, {"Kz81", {-2, 1, 2}}, {"Kz81", {-2, 2, 1}}, {"Kz86", {3, 2, 1}}, {"Kz86", {-2, 2, 1}},
+        {"Kz99", {-2, 1, 1}}};
+    for (const auto& [name, kombination] : fragen) {
+        EXPECT_EQ(spaeter.getZeilenAnzahl(name, kombination), sofort.getZeilenAnzahl(name, kombination)) << name;
+    }
+    EXPECT_EQ(spaeter.getZeilenAnzahl("Kz81", {-2, 1, 1}), 7);
+    for (std::size_t position = 0; position < 4; ++position) {
+        EXPECT_EQ(spaeter.getMaxIndex(position), sofort.getMaxIndex(position)) << position;
+    }
+    EXPECT_EQ(spaeter.getMaxLetzterIndex(), 7);
+    EXPECT_EQ(spaeter.getAnzahlBlaetter("Anmeldungssteuern", -2), 1);
+    EXPECT_EQ(spaeter.getAnzahlBlaetter("Anmeldungssteuern", 3), 1);
+    EXPECT_EQ(spaeter.getWerte().size(), 5u);
 }
 
 TEST(Laufzustand, OpenUsbNeedsAFieldGivenWithUsbZero) {
