@@ -51,7 +51,7 @@ void BM_PrintBlocksOfOneTaxNumber(benchmark::State& state) {
     }
     kivo::print2::testing::TestDefinitionProvider provider;
     provider.steuernummern["9198012345678"] = "9198012345678";
-    provider.aemter["9198"] = {"Erding", ""};
+    provider.aemter["9198"] = {"Musterstadt", ""};
     kivo::ustva::UStVADataProcessingService dienst(&validator, kivo::ustva::DRUCKVORLAGE_BLOCK,
                                                    kivo::ustva::DRUCKVORLAGE_BLOCK_LAENGE,
                                                    &kivo::ustva::druckvorlagenbeschreibung(), nullptr, nullptr);

@@ -55,7 +55,7 @@ struct Druckeingaben {
     std::string fusstext;
     bool vorschau = true;
     bool signiert = false;
-    std::string amtName = "Erding";
+    std::string amtName = "Musterstadt";
     std::string amtZusatz;
     // Without a table entry the tax number converts to itself.
     std::string steuernummer;

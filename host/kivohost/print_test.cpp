@@ -100,7 +100,7 @@ std::string datei(const std::string& name, const std::string& inhalt) {
 }
 
 TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
-    const Druck druck("januar", {"--set", "finanzamt.9198.name=Erding"});
+    const Druck druck("januar", {"--set", "finanzamt.9198.name=Musterstadt"});
     ASSERT_EQ(druck.status, 0) << druck.fehler.str();
     EXPECT_NE(druck.fehler.str().find("Code: 0\n"), std::string::npos);
     ASSERT_EQ(druck.dateien.size(), 1u);
@@ -112,7 +112,7 @@ TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
     const std::regex zeilen[] = {
         std::regex("Steuernummer 198/113/10010"),  // the Bavarian format
         std::regex("Januar 2014"),
-        std::regex("An das Finanzamt Erding"),
+        std::regex("An das Finanzamt Musterstadt"),
         std::regex("Softwarehaus Beispiel GmbH"),
         std::regex("Hauptstr\\. 1"),
         std::regex("zum Steuersatz von 19 % \\(Bemessungsgrundlage\\) +81 +25\\.000"),
@@ -214,7 +214,7 @@ std::string seiteInEinerZeile(const std::string& pdf, int seite) {
 }
 
 TEST(KivohostPrint, ALongerReturnCarriesHeadHintAndFooterOnEveryPage) {
-    const Druck druck("lang", {"--set", "finanzamt.9198.name=Erding"}, datei("kivohost_lang.xml", langeAnmeldung()));
+    const Druck druck("lang", {"--set", "finanzamt.9198.name=Musterstadt"}, datei("kivohost_lang.xml", langeAnmeldung()));
     ASSERT_EQ(druck.status, 0) << druck.fehler.str();
     ASSERT_EQ(druck.dateien.size(), 1u);
     const std::string& pdf = druck.dateien[0];
@@ -227,7 +227,7 @@ TEST(KivohostPrint, ALongerReturnCarriesHeadHintAndFooterOnEveryPage) {
         for (const std::string& teil : {std::string("Umsatzsteuer-Voranmeldung 2014"),
                                         std::string("Art der Anmeldung: Umsatzsteuer-Voranmeldung (58)"),
                                         std::string("Steuernummer 198/113/10010"), std::string("Zeitraum: Januar 2014"),
-                                        std::string("An das Finanzamt Erding"),
+                                        std::string("An das Finanzamt Musterstadt"),
                                         "Seite " + std::to_string(seite) + " von 2", std::string("*** Entwurf ***"),
                                         std::string("Version 21.3.4.0")}) {
             EXPECT_NE(text.find(teil), std::string::npos) << teil << "\n" << text;

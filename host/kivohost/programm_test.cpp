@@ -152,12 +152,12 @@ TEST(KivohostProgramm, AUtf8LocaleGetsUtf8OnTheErrorStreamAndGivesIso885915Setti
     EXPECT_EQ(pruefung.fehler, name + ": geprueft, keine Fehler\nCode: 0\n");
 
     const Programmlauf druck = kivohost(
-        ordner, {"--set", "finanzamt.9198.name=Finanzamt M\xC3\xBCnchen", "print", KIVOHOST_PROBE, "--out", ordner.pfad()},
+        ordner, {"--set", "finanzamt.9198.name=T\xC3\xBC" "ftelhausen", "print", KIVOHOST_PROBE, "--out", ordner.pfad()},
         art);
     ASSERT_EQ(druck.status, 0) << druck.fehler;
     const Programmlauf text(ordner, "pdftotext",
                             {"-enc", "Latin1", ordner.pfad("20149198011310010_Preview.pdf"), "-"});
-    EXPECT_NE(text.aus.find("Finanzamt M\xFCnchen"), std::string::npos) << text.aus;
+    EXPECT_NE(text.aus.find("An das Finanzamt T\xFC" "ftelhausen"), std::string::npos) << text.aus;
 
     const Programmlauf fremd =
         kivohost(ordner, {"--set", "finanzamt.9198.name=Amt \xE4\xB8\xAD", "check", KIVOHOST_PROBE}, art);
@@ -294,7 +294,7 @@ TEST(KivohostProgramm, VersionNamesHostAndModule) {
 TEST(KivohostProgramm, ASettingsFileReplacesOnlyWhatItSets) {
     const TempOrdner ordner;
     const std::string probe = KIVOHOST_PROBE;
-    const std::string zwei = ordner.datei("zwei.conf", "finanzamt.9198.name = Finanzamt Erding\nlog.stufe = aus\n");
+    const std::string zwei = ordner.datei("zwei.conf", "finanzamt.9198.name = Musterstadt\nlog.stufe = aus\n");
     const std::string liste = ordner.datei("liste.conf", "finanzamt.bekannt = 2800-2899\n");
     struct Fall {
         std::vector<std::string> woerter;

@@ -10,6 +10,8 @@ void splitAtChar(const std::string& text, char trenner, std::vector<std::string>
         teile.emplace_back();
         return;
     }
+    // One part more than separators: room for all of them at once.
+    teile.reserve(teile.size() + static_cast<std::size_t>(std::count(text.begin(), text.end(), trenner)) + 1);
     std::string::size_type schnitt = 0;
     for (std::string::size_type i = 0; i < text.size(); ++i) {
         if (text[i] == trenner) {

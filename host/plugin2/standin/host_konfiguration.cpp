@@ -1,5 +1,6 @@
 #include "plugin2/standin/host_konfiguration.h"
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <string_view>
@@ -55,6 +56,7 @@ bool wahrheitswert(const Eintrag& e) {
 // The comma-separated parts of a text, each without blanks around it.
 std::vector<std::string_view> teileAnKommas(std::string_view text) {
     std::vector<std::string_view> teile;
+    teile.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), ',')) + 1);
     std::size_t anfang = 0;
     while (true) {
         const std::size_t komma = text.find(',', anfang);

@@ -119,7 +119,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
         "optionen.ignoriereTestIDNummer = true\n"
         "einstellung.validieren.fehler_max = 5\n"
         "finanzamt.bekannt = 2800-2899, 9198\n"
-        "finanzamt.2166.name = Finanzamt Kiel\n"
+        "finanzamt.2166.name = Finanzamt Beispielhafen\n"
         "finanzamt.2166.adresszeile1 = \"Ahornstra\\xDF" "e\"\n"
         "finanzamt.2166.text30 = letzter\n"
         "land.28 = \"Baden-W\\xFCrttemberg\"\n"
@@ -203,7 +203,7 @@ TEST(HostKonfigurationTest, DrivesTheStandinObjects) {
     } record;
     EXPECT_EQ(provider.getFinanzamtsdaten("2166", &record, 0), 0);
     EXPECT_EQ(record.t0, "2166");
-    EXPECT_EQ(record.t1, "Finanzamt Kiel");
+    EXPECT_EQ(record.t1, "Finanzamt Beispielhafen");
     EXPECT_EQ(record.t3, "Ahornstra\xDF" "e");
     EXPECT_EQ(record.t30, "letzter");
     EXPECT_TRUE(record.a);

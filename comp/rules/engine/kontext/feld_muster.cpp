@@ -62,10 +62,13 @@ IdentifierImpl parseIdentifier(const std::vector<int>& kombination, const std::s
     return IdentifierImpl(teile.front(), werte, false);
 }
 
-FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlage(splitAtChar(text, '@')) {}
+FeldMusterVorlage::FeldMusterVorlage(const std::string& text) : FeldMusterVorlage(text, text.find('@')) {}
 
-FeldMusterVorlage::FeldMusterVorlage(std::vector<std::string> teile)
-    : name(teile.front()), ebenen(std::vector<std::string>(teile.begin() + 1, teile.end())) {
+// The name is the text up to the first "@", each level a part after it.
+FeldMusterVorlage::FeldMusterVorlage(const std::string& text, std::string::size_type erstesAt)
+    : name(text, 0, erstesAt),
+      ebenen(erstesAt == std::string::npos ? std::vector<std::string>()
+                                           : splitAtChar(text.substr(erstesAt + 1), '@')) {
     if (ebenen.istFest() && !ebenen.brauchtKombination()) {
         festeWerte = ebenen.festeWerte({});
         festesFeld.emplace(name, festeWerte, festeWerte.empty());

@@ -39,7 +39,7 @@ public:
     const std::vector<int>& getFesteWerte() const { return festeWerte; }
 
 private:
-    FeldMusterVorlage(std::vector<std::string> teile);
+    FeldMusterVorlage(const std::string& text, std::string::size_type erstesAt);
 
     std::string name;
     IndexBereichVorlage ebenen;
