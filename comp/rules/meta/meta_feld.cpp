@@ -253,6 +253,8 @@ template <class FindeContainer>
 PfadeUndMaxIndices MetaFeld::ebenenMitMaxIndex(FindeContainer findeContainer) const {
     const std::string& pfad = boost::any_cast<const std::string&>(werte.getWert(KEY_PfadName));
     PfadeUndMaxIndices ebenen;
+    // At most one level a "/" and the field's own.
+    ebenen.reserve(static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')) + 1);
     for (std::size_t stelle = pfad.find('/', 1); stelle != std::string::npos;
          stelle = pfad.find('/', stelle + 1)) {
         std::string praefix = pfad.substr(0, stelle);
