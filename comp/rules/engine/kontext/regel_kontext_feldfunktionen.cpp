@@ -194,6 +194,17 @@ RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Fel
     return GILT_NICHT;
 }
 
+RegelStatus RegelKontext::feldGefuelltGemerkt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const GemerkteFuellung& gemerkt : gemerkteFuellungen) {
+        if (gemerkt.liste == &liste && gemerkt.kombination == kombination) {
+            return gemerkt.status;
+        }
+    }
+    const RegelStatus status = feldGefuellt(kombination, liste);
+    gemerkteFuellungen.push_back({&liste, kombination, status});
+    return status;
+}
+
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const std::string& liste) {
     return feldLeer(kombination, leseFeldMusterListe(liste));
 }
