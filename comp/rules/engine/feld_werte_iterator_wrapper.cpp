@@ -58,6 +58,8 @@ void FeldWerteIteratorWrapper::holeIdentifier(IdentifierImpl& ziel) const {
     ziel.uebernimmStelle(id);
 }
 
+std::string FeldWerteIteratorWrapper::getWert() const { return iterator->getWert(); }
+
 bool FeldWerteIteratorWrapper::traceAn() const { return logger != nullptr && logger->isTraceEnabled(); }
 
 std::string FeldWerteIteratorWrapper::iteratorAdresse() const { return adresse(iterator); }

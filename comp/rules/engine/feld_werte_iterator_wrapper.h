@@ -25,6 +25,9 @@ public:
     IdentifierImpl getIdentifier() const;
     // The same into `ziel`, reusing its memory.
     void holeIdentifier(IdentifierImpl& ziel) const;
+    // The value of the current field, as the data object holds it under the
+    // current identifier.
+    std::string getWert() const;
 
 private:
     bool traceAn() const;

@@ -54,8 +54,9 @@ void MetaEntity::setWert(const std::string& schluessel, boost::any&& wert) {
     platz(schluessel) = std::move(wert);
 }
 
-boost::any& MetaEntity::platz(const std::string& schluessel) {
-    const std::string* schluesselImSatz = erlaubterSchluessel(schluessel);
+boost::any& MetaEntity::platz(const std::string& schluessel) { return platz(erlaubterSchluessel(schluessel)); }
+
+boost::any& MetaEntity::platz(const std::string* schluesselImSatz) {
     for (auto& eintrag : werte) {
         if (eintrag.first == schluesselImSatz) return eintrag.second;
     }

@@ -34,6 +34,12 @@ public:
 
     void setWert(const std::string& schluessel, const boost::any& wert);
     void setWert(const std::string& schluessel, boost::any&& wert);
+    // The allowed set's own copy of the key, throwing like pruefeSchluessel;
+    // with it, a caller that sets the same keys in many stores of one class
+    // looks each key up once.
+    const std::string* schluesselImSatz(const std::string& schluessel) const { return erlaubterSchluessel(schluessel); }
+    // Sets by a key from schluesselImSatz of a store with the same allowed set.
+    void setWert(const std::string* schluesselImSatz, boost::any&& wert) { platz(schluesselImSatz) = std::move(wert); }
     // Throws SchluesselNichtDefiniertException unless the class allows the key.
     void pruefeSchluessel(const std::string& schluessel) const;
 
@@ -42,6 +48,7 @@ private:
     const std::string* erlaubterSchluessel(const std::string& schluessel) const;
     // The slot of the key, made empty when the key was never set.
     boost::any& platz(const std::string& schluessel);
+    boost::any& platz(const std::string* schluesselImSatz);
 
     // The allowed keys by their text, for the key sets of the meta classes.
     using SchluesselIndex = std::unordered_map<std::string_view, const std::string*>;

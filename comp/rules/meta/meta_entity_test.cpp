@@ -83,6 +83,20 @@ TEST(MetaEntityTest, UnsetKeysShareOneEmptyValueAndSetKeysKeepTheLast) {
     EXPECT_EQ(container.getName(), "MetaEntity");
 }
 
+TEST(MetaEntityTest, AKeyLookedUpInOneStoreSetsTheSameValueInAnotherOfItsClass) {
+    const MetaEntity erster(&erlaubteSchluesselFeld());
+    const std::string* name = erster.schluesselImSatz("Name");
+    EXPECT_EQ(name, erster.schluesselImSatz(std::string("Na") + "me"));
+    EXPECT_THROW(erster.schluesselImSatz("MaxUSB"), SchluesselNichtDefiniertException);
+
+    MetaEntity feld(&erlaubteSchluesselFeld());
+    feld.setWert(name, std::string("Kz81"));
+    feld.setWert("Name", std::string("Kz83"));
+    EXPECT_EQ(boost::any_cast<std::string>(feld.getWert("Name")), "Kz83");
+    feld.setWert(name, std::string("Kz86"));
+    EXPECT_EQ(boost::any_cast<std::string>(feld.getWert("Name")), "Kz86");
+    EXPECT_TRUE(feld.getWert("PfadName").empty());
+}
 
 TEST(MetaEntityTest, AValueStaysInPlaceWhileEveryOtherKeyIsSetAndInACopy) {
     MetaEntity feld(&erlaubteSchluesselFeld());

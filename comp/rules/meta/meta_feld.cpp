@@ -83,23 +83,36 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart_, const IFormatDefinition*
                    std::vector<unsigned long> vordruckPflichtfeld, std::string vordruckZeilennummer,
                    std::string druckText, int validierung)
     : datenart(datenart_), formatDefinition(formatDefinition_), werte(&erlaubteSchluesselFeld()) {
-    werte.setWert(KEY_Name, std::move(name));
-    werte.setWert(KEY_PfadName, std::move(pfad));
-    werte.setWert(KEY_Vordruck, vordruck);
-    werte.setWert(KEY_KZ, std::move(kz));
-    werte.setWert(KEY_SB, std::move(sb));
-    werte.setWert(KEY_XPathTemplate, std::move(xpathTemplate));
-    werte.setWert(KEY_FormatKennzeichen, std::move(formatKennzeichen));
-    werte.setWert(KEY_MaxZeile, maxZeile);
-    werte.setWert(KEY_UniqueName, std::move(uniqueName));
-    werte.setWert(KEY_EingefuegtKennzeichen, std::move(eingefuegtKennzeichen));
-    werte.setWert(KEY_Sonderdruck, std::move(sonderdruck));
-    werte.setWert(KEY_ErsteSeiteFeld, ersteSeiteFeld);
-    werte.setWert(KEY_Pflichtfeld, std::move(pflichtfeld));
-    werte.setWert(KEY_VordruckPflichtfeld, std::move(vordruckPflichtfeld));
-    werte.setWert(KEY_VordruckZeilennummer, std::move(vordruckZeilennummer));
-    werte.setWert(KEY_DruckText, std::move(druckText));
-    werte.setWert(KEY_Validierung, validierung);
+    // Every field sets these keys of the one field key set; they are looked
+    // up once for all fields.
+    static const std::vector<const std::string*> schluessel = [this] {
+        std::vector<const std::string*> imSatz;
+        for (const std::string* key :
+             {&KEY_Name, &KEY_PfadName, &KEY_Vordruck, &KEY_KZ, &KEY_SB, &KEY_XPathTemplate, &KEY_FormatKennzeichen,
+              &KEY_MaxZeile, &KEY_UniqueName, &KEY_EingefuegtKennzeichen, &KEY_Sonderdruck, &KEY_ErsteSeiteFeld,
+              &KEY_Pflichtfeld, &KEY_VordruckPflichtfeld, &KEY_VordruckZeilennummer, &KEY_DruckText,
+              &KEY_Validierung}) {
+            imSatz.push_back(werte.schluesselImSatz(*key));
+        }
+        return imSatz;
+    }();
+    werte.setWert(schluessel[0], std::move(name));
+    werte.setWert(schluessel[1], std::move(pfad));
+    werte.setWert(schluessel[2], vordruck);
+    werte.setWert(schluessel[3], std::move(kz));
+    werte.setWert(schluessel[4], std::move(sb));
+    werte.setWert(schluessel[5], std::move(xpathTemplate));
+    werte.setWert(schluessel[6], std::move(formatKennzeichen));
+    werte.setWert(schluessel[7], maxZeile);
+    werte.setWert(schluessel[8], std::move(uniqueName));
+    werte.setWert(schluessel[9], std::move(eingefuegtKennzeichen));
+    werte.setWert(schluessel[10], std::move(sonderdruck));
+    werte.setWert(schluessel[11], ersteSeiteFeld);
+    werte.setWert(schluessel[12], std::move(pflichtfeld));
+    werte.setWert(schluessel[13], std::move(vordruckPflichtfeld));
+    werte.setWert(schluessel[14], std::move(vordruckZeilennummer));
+    werte.setWert(schluessel[15], std::move(druckText));
+    werte.setWert(schluessel[16], validierung);
 }
 
 const std::set<std::string>& MetaFeld::getErlaubteSchluessel() const {
@@ -240,6 +253,8 @@ template <class FindeContainer>
 PfadeUndMaxIndices MetaFeld::ebenenMitMaxIndex(FindeContainer findeContainer) const {
     const std::string& pfad = boost::any_cast<const std::string&>(werte.getWert(KEY_PfadName));
     PfadeUndMaxIndices ebenen;
+    // At most one level a "/" and the field's own.
+    ebenen.reserve(static_cast<std::size_t>(std::count(pfad.begin(), pfad.end(), '/')) + 1);
     for (std::size_t stelle = pfad.find('/', 1); stelle != std::string::npos;
          stelle = pfad.find('/', stelle + 1)) {
         std::string praefix = pfad.substr(0, stelle);

@@ -42,6 +42,7 @@ std::string entquote(std::string roh, const std::string& herkunft) {
         fehler(herkunft, "Anf\xFChrungszeichen nicht geschlossen");
     }
     std::string wert;
+    wert.reserve(roh.size() - 2);
     for (std::size_t i = 1; i + 1 < roh.size(); ++i) {
         const char c = roh[i];
         if (c == '"') {
@@ -67,7 +68,7 @@ std::string entquote(std::string roh, const std::string& herkunft) {
     return wert;
 }
 
-Eintrag zerlege(std::string_view zeile, const std::string& herkunft) {
+Eintrag zerlege(std::string_view zeile, std::string herkunft) {
     const std::size_t gleich = zeile.find('=');
     if (gleich == std::string_view::npos) {
         fehler(herkunft, "Zeile ohne \"=\": " + std::string(ohneRand(zeile)));
@@ -82,7 +83,7 @@ Eintrag zerlege(std::string_view zeile, const std::string& herkunft) {
         }
     }
     std::string wert = entquote(std::string(ohneRand(zeile.substr(gleich + 1))), herkunft);
-    return {std::move(schluessel), std::move(wert), herkunft};
+    return {std::move(schluessel), std::move(wert), std::move(herkunft)};
 }
 
 }  // namespace
@@ -90,6 +91,7 @@ Eintrag zerlege(std::string_view zeile, const std::string& herkunft) {
 std::vector<Eintrag> leseEinstellungstext(const std::string& text, const std::string& herkunft) {
     std::vector<Eintrag> eintraege;
     const std::string_view ganz(text);
+    eintraege.reserve(static_cast<std::size_t>(std::count(ganz.begin(), ganz.end(), '\n')) + 1);
     const std::string vorNummer = herkunft + ":";
     unsigned long nummer = 0;
     // Lines end at "\n"; a last line without one counts too, an empty rest does not.

@@ -90,7 +90,7 @@ int nummerIm(const Eintrag& e, const std::string& teil, std::size_t stellen) {
     return wert;
 }
 
-bool beginntMit(const std::string& text, const std::string& anfang, std::string& rest) {
+bool beginntMit(const std::string& text, std::string_view anfang, std::string& rest) {
     if (text.compare(0, anfang.size(), anfang) != 0) return false;
     rest = text.substr(anfang.size());
     return true;
@@ -249,7 +249,16 @@ void HostKonfiguration::anwendenSchicht(const std::vector<Eintrag>& eintraege) {
 void HostKonfiguration::anwenden(const Eintrag& e) {
     std::string rest, erster, weitere;
     const std::string& k = e.schluessel;
-    if (beginntMit(k, "transferheader.", rest)) {
+    // Most entries of a settings file are tax-number data: they are tried first.
+    if (beginntMit(k, "steuernummer.", rest)) {
+        teile(rest, erster, weitere);
+        const int land = nummerIm(e, erster, 2);
+        if (weitere == "gleich") {
+            gleicheLaender[land] = nummerIm(e, e.wert, 2);
+        } else {
+            setzeSteuernummer(steuernummern[land], e, weitere);
+        }
+    } else if (beginntMit(k, "transferheader.", rest)) {
         setzeTransfer(transfer, e, rest);
     } else if (k == "optionen.ignoriereTestIDNummer") {
         ignoriereTestIDNummer = wahrheitswert(e);
@@ -289,14 +298,6 @@ void HostKonfiguration::anwenden(const Eintrag& e) {
         const auto stufe = stufen.find(e.wert);
         if (stufe == stufen.end()) fehler(e, "erwartet debug, info, warn, error, fatal oder aus: " + e.wert);
         logStufe = stufe->second;
-    } else if (beginntMit(k, "steuernummer.", rest)) {
-        teile(rest, erster, weitere);
-        const int land = nummerIm(e, erster, 2);
-        if (weitere == "gleich") {
-            gleicheLaender[land] = nummerIm(e, e.wert, 2);
-        } else {
-            setzeSteuernummer(steuernummern[land], e, weitere);
-        }
     } else {
         fehler(e, "unbekannter Schl\xFC" "ssel");
     }

@@ -55,7 +55,8 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
             return gilt(kontext.nichtGemeinsamGefuellt(kombination, gelesen.feldUndPartner)) &&
                    gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
-            return gilt(kontext.feldGefuellt(kombination, feldliste(Feldliste::Beteiligte))) &&
+            // Every length rule first asks whether a participant is given.
+            return gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(Feldliste::Beteiligte))) &&
                    gilt(kontext.vergleicheZahl(
                        UNGLEICH,
                        kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen

@@ -51,6 +51,18 @@ void IdentifierImpl::uebernimmStelle(const IIdentifier& quelle) {
     usb_ = quelle.getUsb();
 }
 
+void IdentifierImpl::uebernimmKombination(const std::string& name, const std::vector<int>& werte) {
+    name_.assign(name);
+    kontext_.assign(KONTEXT_STANDARD);
+    if (werte.empty()) {
+        indices_.clear();
+        usb_ = INDEX_OFFEN;
+        return;
+    }
+    usb_ = werte.front();
+    indices_.assign(werte.begin() + 1, werte.end());
+}
+
 IdentifierImpl::IdentifierImpl(const std::string& name, const std::vector<int>& werte, bool ohneIndizes)
     : name_(name), kontext_(KONTEXT_STANDARD), usb_(INDEX_OFFEN) {
     if (ohneIndizes || werte.empty()) {

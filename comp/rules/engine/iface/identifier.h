@@ -61,6 +61,9 @@ public:
     // context text), in the memory this identifier already holds: a loop
     // that visits many occurrences reuses one identifier without allocating.
     void uebernimmStelle(const IIdentifier& quelle);
+    // The same for the occurrence IdentifierImpl(name, werte, werte.empty())
+    // would be.
+    void uebernimmKombination(const std::string& name, const std::vector<int>& werte);
 
     // Name, USB and indices; the context text takes no part.
     bool operator==(const IdentifierImpl& other) const;

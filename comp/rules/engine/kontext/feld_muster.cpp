@@ -184,6 +184,10 @@ IdentifierImpl FeldMusterIterator::naechstesFeld() {
     return IdentifierImpl(name, werte, werte.empty());
 }
 
+void FeldMusterIterator::holeNaechstesFeld(IdentifierImpl& ziel) {
+    ziel.uebernimmKombination(name, naechsteIndices());
+}
+
 BereichsFeldIterator::BereichsFeldIterator(const std::vector<std::string>& gruppe,
                                            const std::vector<int>& kombination)
     : BereichsFeldIterator(BereichsGruppe(gruppe), kombination) {}
@@ -263,17 +267,24 @@ const IdentifierImpl* BereichsFeldIterator::festesFeldImBereich() const {
 }
 
 IdentifierImpl BereichsFeldIterator::naechstesFeld() {
+    IdentifierImpl feld;
+    return holeNaechstesFeld(feld) ? feld : leeresFeld();
+}
+
+bool BereichsFeldIterator::holeNaechstesFeld(IdentifierImpl& ziel) {
     while (gueltig) {
         while (position < felder.size()) {
             if (const IdentifierImpl* fest = festesFeldImBereich()) {
                 if (!festesFeldGeliefert) {
                     festesFeldGeliefert = true;
-                    return *fest;
+                    ziel.uebernimmStelle(*fest);
+                    return true;
                 }
             } else {
                 FeldMusterIterator& iterator = feldIterator();
                 if (iterator.isGueltig()) {
-                    return iterator.naechstesFeld();
+                    iterator.holeNaechstesFeld(ziel);
+                    return true;
                 }
             }
             ++position;
@@ -282,7 +293,7 @@ IdentifierImpl BereichsFeldIterator::naechstesFeld() {
         }
         naechsterBereich();
     }
-    return leeresFeld();
+    return false;
 }
 
 void BereichsFeldIterator::naechsterBereich() {

@@ -107,6 +107,8 @@ public:
     std::vector<int> naechsteIndices() { return zustand.naechsteKombination(); }
     // The current occurrence; the iteration then moves on.
     IdentifierImpl naechstesFeld();
+    // The same into `ziel`, reusing its memory.
+    void holeNaechstesFeld(IdentifierImpl& ziel);
     const std::string& getName() const { return name; }
 
 private:
@@ -129,6 +131,9 @@ public:
     // The next field occurrence; the empty occurrence (empty name, USB -2)
     // once the container has no further occurrence.
     IdentifierImpl naechstesFeld();
+    // The same into `ziel`, reusing its memory; false, leaving `ziel` as it
+    // was, once the container has no further occurrence.
+    bool holeNaechstesFeld(IdentifierImpl& ziel);
     // Skips the rest of the current container occurrence.
     void naechsterBereich();
     // Narrows the container and the fields to what the data hold; relevanzEbenen

@@ -96,6 +96,10 @@ public:
     RegelStatus feldGefuellt(const Kombination& kombination, const std::string& liste);
     RegelStatus feldGefuellt(const Kombination& kombination, const Texte& texte);
     RegelStatus feldGefuellt(const Kombination& kombination, const FeldMusterListe& liste);
+    // As feldGefuellt over a list that outlives the context, walked once per
+    // list and combination: the run state stays as it is while the rules
+    // run, so a list that several rules test has one answer.
+    RegelStatus feldGefuelltGemerkt(const Kombination& kombination, const FeldMusterListe& liste);
     RegelStatus feldLeer(const Kombination& kombination, const std::string& liste);
     RegelStatus feldLeer(const Kombination& kombination, const Texte& texte);
     RegelStatus feldLeer(const Kombination& kombination, const FeldMusterListe& liste);
@@ -260,6 +264,13 @@ private:
     ValidationLogger logger;
     Lesestatus lesestatus;
     IMetaDataValidierung* meta;
+    // The answers of feldGefuelltGemerkt so far.
+    struct GemerkteFuellung {
+        const FeldMusterListe* liste;
+        Kombination kombination;
+        RegelStatus status;
+    };
+    std::vector<GemerkteFuellung> gemerkteFuellungen;
 };
 
 // 0 when the date ranges of two of the occurrences overlap, else 2.

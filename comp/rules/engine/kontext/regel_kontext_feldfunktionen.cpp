@@ -36,8 +36,11 @@ Texte teileListe(const std::string& liste) {
 template <typename Besuch>
 bool durchlaufe(const FeldMuster& muster, Besuch besuche) {
     FeldMusterIterator iterator = muster.beginne();
+    // One identifier for every occurrence visited.
+    IdentifierImpl feld;
     while (iterator.isGueltig()) {
-        if (!besuche(iterator.naechstesFeld())) {
+        iterator.holeNaechstesFeld(feld);
+        if (!besuche(static_cast<const IdentifierImpl&>(feld))) {
             return false;
         }
     }
@@ -189,6 +192,17 @@ RegelStatus RegelKontext::feldGefuellt(const Kombination& kombination, const Fel
         }
     }
     return GILT_NICHT;
+}
+
+RegelStatus RegelKontext::feldGefuelltGemerkt(const Kombination& kombination, const FeldMusterListe& liste) {
+    for (const GemerkteFuellung& gemerkt : gemerkteFuellungen) {
+        if (gemerkt.liste == &liste && gemerkt.kombination == kombination) {
+            return gemerkt.status;
+        }
+    }
+    const RegelStatus status = feldGefuellt(kombination, liste);
+    gemerkteFuellungen.push_back({&liste, kombination, status});
+    return status;
 }
 
 RegelStatus RegelKontext::feldLeer(const Kombination& kombination, const std::string& liste) {
@@ -447,13 +461,11 @@ RationalNumber RegelKontext::feldWertVergleichsliste(const Kombination& kombinat
     // The groups outlive the iterators, which end with this call.
     bildeBereichsFeldIteratoren(kombination, gruppen, iteratoren, true);
     int gezaehlt = 0;
+    // One identifier for every occurrence visited.
+    IdentifierImpl feld;
     for (BereichsFeldIterator& iterator : iteratoren) {
         iterator.begrenze(*laufzustand, relevanzEbenen.get());
-        while (true) {
-            const IdentifierImpl feld = iterator.naechstesFeld();
-            if (!iterator.isGueltig()) {
-                break;
-            }
+        while (iterator.holeNaechstesFeld(feld)) {
             const int status = feldStatus(feld);
             if (status == FELD_UNBRAUCHBAR) {
                 return lesestatus.unbrauchbarNull();

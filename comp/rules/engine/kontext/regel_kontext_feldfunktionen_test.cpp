@@ -50,6 +50,33 @@ TEST(Feldfunktionen, ListConditionsFollowTheirStatusTables) {
     }
 }
 
+// A remembered answer belongs to its list and its combination only: another
+// row or another list is walked on its own.
+TEST(Feldfunktionen, RememberedFillStatusPerListAndCombination) {
+    KontextUmgebung umgebung({"Kz35", "Kz36"});
+    umgebung.fuelle("Kz35", "7", {1, 1, 1, 1});
+    umgebung.fuelle("Kz36", "7", {1, 1, 1, 2});
+    RegelKontext& k = umgebung.kontext();
+    const FeldMusterListe kz35 = leseFeldMusterListe("Kz35@-2@1@1@1@e");
+    const FeldMusterListe kz36 = leseFeldMusterListe("Kz36@-2@1@1@1@e");
+    const std::vector<int> zeile1{-2, 1, 1, 1, 1};
+    const std::vector<int> zeile2{-2, 1, 1, 1, 2};
+    struct Frage {
+        const FeldMusterListe* liste;
+        const std::vector<int>* kombination;
+        RegelStatus erwartet;
+    };
+    // Each question twice in a row and again after the others.
+    const Frage fragen[] = {{&kz35, &zeile1, GILT},      {&kz35, &zeile1, GILT},      {&kz35, &zeile2, GILT_NICHT},
+                            {&kz36, &zeile1, GILT_NICHT}, {&kz36, &zeile2, GILT},      {&kz35, &zeile1, GILT},
+                            {&kz35, &zeile2, GILT_NICHT}, {&kz36, &zeile2, GILT}};
+    for (const Frage& frage : fragen) {
+        SCOPED_TRACE((frage.liste == &kz35 ? "Kz35 Zeile " : "Kz36 Zeile ") + std::to_string(frage.kombination->back()));
+        EXPECT_EQ(k.feldGefuelltGemerkt(*frage.kombination, *frage.liste), frage.erwartet);
+        EXPECT_EQ(k.feldGefuellt(*frage.kombination, *frage.liste), frage.erwartet);
+    }
+}
+
 TEST(Feldfunktionen, EmptyListsAndPatternsWithoutOccurrences) {
     KontextUmgebung umgebung({"Kz35"});
     RegelKontext& k = umgebung.kontext();

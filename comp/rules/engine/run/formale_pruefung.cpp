@@ -136,7 +136,9 @@ void CheckCommand::formalePruefung(IErgebnis& ergebnis, const std::set<Identifie
             if (logger.isDebugEnabled()) {
                 logger.debug(" Formatpruefung fuer Feld " + daten.getZusatzdatenWert(&feld));
             }
-            std::string wert = replaceAll(daten.getWert(&feld), "\r\n", "\n");
+            // The iterator stands on the field: its value needs no second
+            // lookup by occurrence.
+            std::string wert = replaceAll(iterator.getWert(), "\r\n", "\n");
             const int befund = pruefeFeldwert(ergebnis, wert, feld, &format);
             if (befund == 1) {
                 laufzustand.addFormalFehler(feld);

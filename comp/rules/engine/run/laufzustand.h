@@ -94,7 +94,10 @@ public:
     void addWert(const IdentifierImpl& feld, const std::string& eingabe, const std::string& intern);
     void addWert(IdentifierImpl&& feld, std::string&& eingabe, std::string&& intern);
     // Room for this many values, made before the formal pass hands them over.
-    void reserviereWerte(std::size_t anzahl) { werte.reserve(anzahl); }
+    void reserviereWerte(std::size_t anzahl) {
+        werte.reserve(anzahl);
+        offeneZeilen.reserve(offeneZeilen.size() + anzahl);
+    }
     void registriereFeld(const IIdentifier& feld);
     // The same with the meta data's answers for the field at hand: whether it
     // has a USB, and its form-sheet (container) name.
