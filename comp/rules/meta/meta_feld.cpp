@@ -83,36 +83,39 @@ MetaFeld::MetaFeld(const IMetaDatenartVZApp* datenart_, const IFormatDefinition*
                    std::vector<unsigned long> vordruckPflichtfeld, std::string vordruckZeilennummer,
                    std::string druckText, int validierung)
     : datenart(datenart_), formatDefinition(formatDefinition_), werte(&erlaubteSchluesselFeld()) {
-    // Every field sets these keys of the one field key set; they are looked
-    // up once for all fields.
-    static const std::vector<const std::string*> schluessel = [this] {
+    struct Eintrag {
+        const std::string& schluessel;
+        boost::any wert;
+    };
+    Eintrag eintraege[] = {
+        {KEY_Name, std::move(name)},
+        {KEY_PfadName, std::move(pfad)},
+        {KEY_Vordruck, vordruck},
+        {KEY_KZ, std::move(kz)},
+        {KEY_SB, std::move(sb)},
+        {KEY_XPathTemplate, std::move(xpathTemplate)},
+        {KEY_FormatKennzeichen, std::move(formatKennzeichen)},
+        {KEY_MaxZeile, maxZeile},
+        {KEY_UniqueName, std::move(uniqueName)},
+        {KEY_EingefuegtKennzeichen, std::move(eingefuegtKennzeichen)},
+        {KEY_Sonderdruck, std::move(sonderdruck)},
+        {KEY_ErsteSeiteFeld, ersteSeiteFeld},
+        {KEY_Pflichtfeld, std::move(pflichtfeld)},
+        {KEY_VordruckPflichtfeld, std::move(vordruckPflichtfeld)},
+        {KEY_VordruckZeilennummer, std::move(vordruckZeilennummer)},
+        {KEY_DruckText, std::move(druckText)},
+        {KEY_Validierung, validierung},
+    };
+    // Every field sets these keys of the one field key set, so they are
+    // looked up once for all fields.
+    static const std::vector<const std::string*> schluesselImSatz = [&] {
         std::vector<const std::string*> imSatz;
-        for (const std::string* key :
-             {&KEY_Name, &KEY_PfadName, &KEY_Vordruck, &KEY_KZ, &KEY_SB, &KEY_XPathTemplate, &KEY_FormatKennzeichen,
-              &KEY_MaxZeile, &KEY_UniqueName, &KEY_EingefuegtKennzeichen, &KEY_Sonderdruck, &KEY_ErsteSeiteFeld,
-              &KEY_Pflichtfeld, &KEY_VordruckPflichtfeld, &KEY_VordruckZeilennummer, &KEY_DruckText,
-              &KEY_Validierung}) {
-            imSatz.push_back(werte.schluesselImSatz(*key));
-        }
+        for (const Eintrag& eintrag : eintraege) imSatz.push_back(werte.schluesselImSatz(eintrag.schluessel));
         return imSatz;
     }();
-    werte.setWert(schluessel[0], std::move(name));
-    werte.setWert(schluessel[1], std::move(pfad));
-    werte.setWert(schluessel[2], vordruck);
-    werte.setWert(schluessel[3], std::move(kz));
-    werte.setWert(schluessel[4], std::move(sb));
-    werte.setWert(schluessel[5], std::move(xpathTemplate));
-    werte.setWert(schluessel[6], std::move(formatKennzeichen));
-    werte.setWert(schluessel[7], maxZeile);
-    werte.setWert(schluessel[8], std::move(uniqueName));
-    werte.setWert(schluessel[9], std::move(eingefuegtKennzeichen));
-    werte.setWert(schluessel[10], std::move(sonderdruck));
-    werte.setWert(schluessel[11], ersteSeiteFeld);
-    werte.setWert(schluessel[12], std::move(pflichtfeld));
-    werte.setWert(schluessel[13], std::move(vordruckPflichtfeld));
-    werte.setWert(schluessel[14], std::move(vordruckZeilennummer));
-    werte.setWert(schluessel[15], std::move(druckText));
-    werte.setWert(schluessel[16], validierung);
+    for (std::size_t i = 0; i < schluesselImSatz.size(); ++i) {
+        werte.setWert(schluesselImSatz[i], std::move(eintraege[i].wert));
+    }
 }
 
 const std::set<std::string>& MetaFeld::getErlaubteSchluessel() const {
