@@ -32,15 +32,15 @@ using namespace palvexrules_21_0;
 
 const char* const kKopf =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
-    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
-    "<PLZ>10115</PLZ><Ort>Berlin</Ort><Telefon>030 1234567</Telefon><Email>info@beispiel.de</Email>"
+    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Musterstr. 1</Strasse>"
+    "<PLZ>00115</PLZ><Ort>Musterdorf</Ort><Telefon>030 1234567</Telefon><Email>info@beispiel.invalid</Email>"
     "</DatenLieferant><Erstellungsdatum>20140210</Erstellungsdatum>";
 
 // One Steuerfall of 33 fields: the taxpayer's address and a monthly return.
 const char* const kSteuerfall =
-    "<Steuerfall><Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Lindenweg</Str>"
-    "<Hausnummer>12</Hausnummer><PLZ>14467</PLZ><Ort>Potsdam</Ort><Telefon>0331 987654</Telefon>"
-    "<Email>buchhaltung@beispiel-elektro.de</Email></Unternehmer><Umsatzsteuervoranmeldung>"
+    "<Steuerfall><Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Beispielweg</Str>"
+    "<Hausnummer>12</Hausnummer><PLZ>00467</PLZ><Ort>Beispielfeld</Ort><Telefon>0331 987654</Telefon>"
+    "<Email>buchhaltung@beispiel-elektro.invalid</Email></Unternehmer><Umsatzsteuervoranmeldung>"
     "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
     "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz35>1200</Kz35><Kz36>180.00</Kz36><Kz41>3000</Kz41>"
     "<Kz44>500</Kz44><Kz49>0</Kz49><Kz43>700</Kz43><Kz48>150</Kz48><Kz89>2000</Kz89><Kz93>100</Kz93>"

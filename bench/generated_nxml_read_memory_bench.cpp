@@ -28,12 +28,12 @@ using namespace palvexrules_21_0;
 
 const char* const kKopf =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
-    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
-    "<PLZ>10115</PLZ><Ort>Berlin</Ort></DatenLieferant><Erstellungsdatum>20140210</Erstellungsdatum>";
+    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Musterstr. 1</Strasse>"
+    "<PLZ>00115</PLZ><Ort>Musterdorf</Ort></DatenLieferant><Erstellungsdatum>20140210</Erstellungsdatum>";
 
 const char* const kSteuerfall =
-    "<Steuerfall><Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Lindenweg</Str>"
-    "<Hausnummer>12</Hausnummer><PLZ>14467</PLZ><Ort>Potsdam</Ort></Unternehmer><Umsatzsteuervoranmeldung>"
+    "<Steuerfall><Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Beispielweg</Str>"
+    "<Hausnummer>12</Hausnummer><PLZ>00467</PLZ><Ort>Beispielfeld</Ort></Unternehmer><Umsatzsteuervoranmeldung>"
     "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
     "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz66>3100.50</Kz66><Kz83>1929.50</Kz83>"
     "</Umsatzsteuervoranmeldung></Steuerfall>";

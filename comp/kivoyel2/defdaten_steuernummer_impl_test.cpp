@@ -62,7 +62,7 @@ public:
         gefragteAemter.push_back(nummer);
         letzteOption = option;
         if (nummer == "9198") {
-            daten->setFinanzamtName("Finanzamt M\xFCnchen");
+            daten->setFinanzamtName("Finanzamt Musterstadt");
             daten->setAdresszeile1("Lindenallee 7");
             daten->setAdresszeile2("12345 Musterstadt");
             daten->setAdresszeile3("Postfach 1");
@@ -70,7 +70,7 @@ public:
             return 0;
         }
         if (nummer == "2166") {
-            daten->setFinanzamtName("Finanzamt Kiel");
+            daten->setFinanzamtName("Finanzamt Beispielhausen");
             daten->setAdresszeile1("Ahornweg 3");
             return 0;
         }
@@ -109,13 +109,13 @@ TEST(DefdatenSteuernummerImpl, AddressIsRefilledInPlaceFromTexts3To5AndTheName) 
     EXPECT_EQ(erste.getAdressteil1(), "Lindenallee 7");
     EXPECT_EQ(erste.getAdressteil2(), "12345 Musterstadt");
     EXPECT_EQ(erste.getAdressteil3(), "Postfach 1");
-    EXPECT_EQ(erste.getFinanzamtName(), "Finanzamt M\xFCnchen");
+    EXPECT_EQ(erste.getFinanzamtName(), "Finanzamt Musterstadt");
 
     const palvexrules_21_0::IFinanzamtAdresse& zweite = defdaten.getFinanzamtAdresse(2166);
     EXPECT_EQ(&erste, &zweite);
     EXPECT_EQ(zweite.getAdressteil1(), "Ahornweg 3");
     EXPECT_EQ(zweite.getAdressteil2(), "");
-    EXPECT_EQ(zweite.getFinanzamtName(), "Finanzamt Kiel");
+    EXPECT_EQ(zweite.getFinanzamtName(), "Finanzamt Beispielhausen");
 
     // An office the provider does not know leaves four empty texts.
     defdaten.getFinanzamtAdresse(42);

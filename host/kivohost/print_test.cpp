@@ -114,7 +114,7 @@ TEST(KivohostPrint, TheSampleMonthlyReturnPrintsIntoOnePdf) {
         std::regex("Januar 2014"),
         std::regex("An das Finanzamt Musterstadt"),
         std::regex("Softwarehaus Beispiel GmbH"),
-        std::regex("Hauptstr\\. 1"),
+        std::regex("Musterstr\\. 1"),
         std::regex("zum Steuersatz von 19 % \\(Bemessungsgrundlage\\) +81 +25\\.000"),
         std::regex("Im Auftrag von:"),
         std::regex("Elektro-Fachbetrieb Anna M\xFCller"),
@@ -200,7 +200,7 @@ std::string langeAnmeldung() {
     text.replace(anfang, text.find("</Umsatzsteuervoranmeldung>") - anfang, kennzahlen);
     text.replace(text.find("<Unternehmer>"), 0,
                  "<Berater><Bezeichnung>Steuerkanzlei</Bezeichnung><Vorname>Bernd</Vorname><Name>Beispiel</Name>"
-                 "<Str>Am Markt</Str><Hausnummer>3</Hausnummer><PLZ>80331</PLZ><Ort>M\xFCnchen</Ort></Berater>"
+                 "<Str>Am Musterplatz</Str><Hausnummer>3</Hausnummer><PLZ>00815</PLZ><Ort>Musterstadt</Ort></Berater>"
                  "<Mandant><Name>Muster</Name><Vorname>Maria</Vorname></Mandant>");
     return text;
 }

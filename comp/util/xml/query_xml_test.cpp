@@ -460,7 +460,7 @@ TEST(QueryXmlTest, SubmissionHeaderWithNamespaceAndAttributesOnSeparateLines) {
         "  x:art = 'UStVA'>\n"
         "<NutzdatenTicket>T-1</NutzdatenTicket>\n"
         "<Empfaenger id=\"F\">2801</Empfaenger>\n"
-        "<Hersteller><Name>M&amp;M Software</Name></Hersteller>\n"
+        "<Hersteller><Name>M&amp;M Beispielsoftware</Name></Hersteller>\n"
         "</NutzdatenHeader>\n"
         "<Nutzdaten><Anmeldungssteuern art=\"UStVA\" version=\"201401\"><Kz81>100</Kz81></Anmeldungssteuern></Nutzdaten>\n"
         "</Nutzdatenblock>\n"
@@ -494,7 +494,7 @@ TEST(QueryXmlTest, SubmissionHeaderWithNamespaceAndAttributesOnSeparateLines) {
     EXPECT_EQ("UStVA", first.getText("@x:art"));
     EXPECT_EQ("T-1", first.getText("NutzdatenTicket"));
     EXPECT_EQ("F", first.getText("Empfaenger[1]/@id"));
-    EXPECT_EQ("M&M Software", first.getText("Hersteller/Name"));
+    EXPECT_EQ("M&M Beispielsoftware", first.getText("Hersteller/Name"));
     const char* data = nullptr;
     std::uint32_t length = 0;
     ASSERT_TRUE(blocks[0].getRawMatch("Nutzdaten", data, length));

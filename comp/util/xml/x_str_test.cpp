@@ -89,14 +89,14 @@ TEST(StrXTest, TranscoderIsCreatedOncePerThread) {
             ++started;
             while (started < threadCount) std::this_thread::yield();
             for (int i = 0; i < 200; ++i) {
-                converted[t] = transcodeToString(XStr("\xA4 M\xFC" "nchen").unicodeForm(), false);
+                converted[t] = transcodeToString(XStr("\xA4 Musterm\xFChle").unicodeForm(), false);
             }
         });
     }
     for (std::thread& thread : threads) thread.join();
     for (int t = 0; t < threadCount; ++t) {
         EXPECT_NE(seen[t], first);
-        EXPECT_EQ(converted[t], "\xA4 M\xFC" "nchen");
+        EXPECT_EQ(converted[t], "\xA4 Musterm\xFChle");
         for (int u = 0; u < t; ++u) EXPECT_NE(seen[t], seen[u]);
     }
 }

@@ -201,14 +201,14 @@ TEST_F(UStVAVorbereitungJanuarTest, ExportsExactlyTheVariablesOfTheReturn) {
 
     const Texte erwartet = {
         {"datensatz.testmerker", ""},
-        {"export.absender.1.email", "E-Mail: info@lieferant.de"},
+        {"export.absender.1.email", "E-Mail: info@lieferant.invalid"},
         {"export.absender.1.name", "Lieferant GmbH"},
-        {"export.absender.1.plzort", "10115 Berlin"},
-        {"export.absender.1.strasseMitHausNr", "Hauptstr. 1"},
+        {"export.absender.1.plzort", "00115 Musterdorf"},
+        {"export.absender.1.strasseMitHausNr", "Musterstr. 1"},
         {"export.absender.1.telefonnr", "Telefon: 030 123"},
         {"export.absender.1.ueberschrift", "\xDC" "bermittelt von:"},
         {"export.absender.2.name", "B\xE4" "ckerei Anna Muster"},
-        {"export.absender.2.plzort", "10117 Berlin"},
+        {"export.absender.2.plzort", "00117 Musterdorf"},
         {"export.absender.2.strasseMitHausNr", "Weg 7"},
         {"export.absender.2.ueberschrift", "Im Auftrag von:"},
         {"export.anmeldungszeitraum", "Januar 2014"},
@@ -260,7 +260,7 @@ TEST_F(PrintEngineUStVATest, WritesThePageHeadIntoOnePdf) {
     EXPECT_THAT(text, HasSubstr("Muster Anna"));
     EXPECT_THAT(text, HasSubstr("\xDC" "bermittelt von: Lieferant GmbH"));
     EXPECT_THAT(text, HasSubstr("Im Auftrag von: B\xE4" "ckerei Anna Muster"));
-    EXPECT_THAT(text, HasSubstr("Weg 7, 10117 Berlin"));
+    EXPECT_THAT(text, HasSubstr("Weg 7, 00117 Musterdorf"));
     EXPECT_THAT(text, HasSubstr("*** Entwurf *** Version 21.3.4.0"));
 }
 

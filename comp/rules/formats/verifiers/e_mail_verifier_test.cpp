@@ -12,18 +12,18 @@ struct Fall {
 
 TEST(EMailVerifierTest, Pruefe) {
     const Fall faelle[] = {
-        {"max.muster@example.de", 0},
-        {"a_b%c+d-e@sub-domain.example.museum", 0},  // six letters at the end
-        {"max@example.de", 0},
+        {"max.muster@example.org", 0},
+        {"a_b%c+d-e@sub-domain.example.abcdef", 0},  // six letters at the end
+        {"max@example.org", 0},
         {"max@example.abcdefg", 501},  // seven letters at the end
         {"max@example.d", 501},
-        {"max muster@example.de", 501},
-        {"m\xE4x@example.de", 501},
-        {"max@@example.de", 501},
-        {"max@mail@example.de", 501},
-        {"max.example.de", 501},
-        {"@example.de", 501},
-        {"max@example.de\n", 501},
+        {"max muster@example.org", 501},
+        {"m\xE4x@example.org", 501},
+        {"max@@example.org", 501},
+        {"max@mail@example.org", 501},
+        {"max.example.org", 501},
+        {"@example.org", 501},
+        {"max@example.org\n", 501},
         {"", 501},
     };
     for (const Fall& fall : faelle) {

@@ -87,7 +87,7 @@ std::vector<std::string> antworten(const verifier_fakes::DefdatenSteuernummerFak
         {"UStIdNr", "EL123456783"},          {"UStIdNr", "FR12345678901"},
         {"UStIdNr", "HU12345676"},           {"BIC", "DEUTDEFF500"},
         {"Steuernummer", "2893081508153"},   {"Steuernummer", "2893081508154"},
-        {"Steuernummer", "2893000008153"},   {"EMail", "a@b.de"},
+        {"Steuernummer", "2893000008153"},   {"EMail", "a@example.org"},
     };
     const FeldtypVerifierFactory& factory = FeldtypVerifierFactory::instance();
     std::vector<std::string> ergebnis;

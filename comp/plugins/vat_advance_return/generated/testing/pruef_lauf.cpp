@@ -12,8 +12,8 @@ namespace testing {
 
 const char* const kErstellungsdatum = "<Erstellungsdatum>20140210</Erstellungsdatum>";
 const char* const kDatenLieferant =
-    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Hauptstr. 1</Strasse>"
-    "<PLZ>10115</PLZ><Ort>Berlin</Ort></DatenLieferant>";
+    "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Musterstr. 1</Strasse>"
+    "<PLZ>00115</PLZ><Ort>Musterdorf</Ort></DatenLieferant>";
 
 bool Befund::operator==(const Befund& other) const {
     return regel == other.regel && fehlerId == other.fehlerId && feld == other.feld && indices == other.indices &&
