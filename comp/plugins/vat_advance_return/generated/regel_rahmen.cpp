@@ -41,8 +41,21 @@ std::vector<int> werteAusMuster(const std::string& muster) {
     return werte;
 }
 
+// The numbers the rules compare with, read on first use and only read
+// afterwards.
+const RationalNumber& eins() {
+    static const RationalNumber zahl("1");
+    return zahl;
+}
+
+const RationalNumber& fuenf() {
+    static const RationalNumber zahl("5");
+    return zahl;
+}
+
 // The test chain of the rule for one combination, strictly left to right;
-// built-ins behind the deciding test are not called.
+// built-ins behind the deciding test are not called. Whether a section (or a
+// participant) is given is asked by many rules of a run and answered once.
 bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::vector<int>& kombination) {
     const RegelDefinition& regel = gelesen.definition;
     switch (regel.form) {
@@ -50,25 +63,24 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
             return gilt(kontext.feldLeer(kombination, gelesen.feld));
         case Regelform::PflichtfeldMitBereich:
             return gilt(kontext.feldLeer(kombination, gelesen.feld)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
+                   gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(regel.bereich)));
         case Regelform::GemeinsamEinzugeben:
             return gilt(kontext.nichtGemeinsamGefuellt(kombination, gelesen.feldUndPartner)) &&
-                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
+                   gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(regel.bereich)));
         case Regelform::Laenge:
-            // Every length rule first asks whether a participant is given.
             return gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(Feldliste::Beteiligte))) &&
                    gilt(kontext.vergleicheZahl(
                        UNGLEICH,
                        kontext.laenge(gelesen.feldAnGrenzen && kombination == gelesen.grenzen
                                           ? *gelesen.feldAnGrenzen
                                           : palvexrules_21_0::parseIdentifier(kombination, regel.feldMuster)),
-                       RationalNumber("5"))) &&
-                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
+                       fuenf())) &&
+                   gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(regel.bereich)));
         case Regelform::JahrGleichVeranlagungszeitraum:
             return gilt(kontext.alleGefuellt(kombination, gelesen.feld)) &&
                    gilt(kontext.vergleicheDatum(UNGLEICH, kontext.feldWertDatum(kombination, regel.feldMuster, "yyyy"),
                                                 kontext.veranlagungszeitraumDatum())) &&
-                   gilt(kontext.feldGefuellt(kombination, feldliste(regel.bereich)));
+                   gilt(kontext.feldGefuelltGemerkt(kombination, feldliste(regel.bereich)));
         case Regelform::GenauEinBereich: {
             // Both comparisons read the count of the same data. Counting
             // touches the read status only when it meets an unusable field,
@@ -78,12 +90,12 @@ bool verletzt(RegelKontext& kontext, const GeleseneRegel& gelesen, const std::ve
             const bool warUnbrauchbar = kontext.getLesestatus().isUnbrauchbarGelesen();
             const RationalNumber anzahl = kontext.feldWertVergleichsliste(kombination, gruppen);
             const bool nochmalZaehlen = warUnbrauchbar || kontext.getLesestatus().isUnbrauchbarGelesen();
-            if (gilt(kontext.vergleicheZahl(GROESSER, anzahl, RationalNumber("1")))) {
+            if (gilt(kontext.vergleicheZahl(GROESSER, anzahl, eins()))) {
                 return true;
             }
             return gilt(kontext.vergleicheZahl(
                 KLEINER, nochmalZaehlen ? kontext.feldWertVergleichslisteMitMarkierung(kombination, gruppen) : anzahl,
-                RationalNumber("1")));
+                eins()));
         }
     }
     throw std::logic_error("Unbekannte Regelform");
