@@ -33,13 +33,13 @@ using namespace palvexrules_21_0;
 const char* const kKopf =
     "<?xml version=\"1.0\" encoding=\"ISO-8859-15\"?><Anmeldungssteuern art=\"UStVA\" version=\"201401\">"
     "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Musterstr. 1</Strasse>"
-    "<PLZ>00115</PLZ><Ort>Musterdorf</Ort><Telefon>030 1234567</Telefon><Email>info@beispiel.invalid</Email>"
+    "<PLZ>00115</PLZ><Ort>Musterdorf</Ort><Telefon>030 23125123</Telefon><Email>info@beispiel.invalid</Email>"
     "</DatenLieferant><Erstellungsdatum>20140210</Erstellungsdatum>";
 
 // One Steuerfall of 33 fields: the taxpayer's address and a monthly return.
 const char* const kSteuerfall =
     "<Steuerfall><Unternehmer><Bezeichnung>Beispiel Elektro GmbH</Bezeichnung><Str>Beispielweg</Str>"
-    "<Hausnummer>12</Hausnummer><PLZ>00467</PLZ><Ort>Beispielfeld</Ort><Telefon>0331 987654</Telefon>"
+    "<Hausnummer>12</Hausnummer><PLZ>00467</PLZ><Ort>Beispielfeld</Ort><Telefon>069 90009654</Telefon>"
     "<Email>buchhaltung@beispiel-elektro.invalid</Email></Unternehmer><Umsatzsteuervoranmeldung>"
     "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
     "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz35>1200</Kz35><Kz36>180.00</Kz36><Kz41>3000</Kz41>"

@@ -91,10 +91,10 @@ TEST(AnreichernKennzahl09, ShortFormComparesTheMakerNumberWhole) {
 }
 
 TEST(AnreichernKennzahl09, LongFormFillsAbsentAdviserAndClientFields) {
-    const Ergebnis ergebnis = lauf("12345*Kanzlei**0221*12345*Muster");
+    const Ergebnis ergebnis = lauf("12345*Kanzlei**0221*4710345*Muster");
     EXPECT_EQ(ergebnis.code, 0);
     EXPECT_EQ(ergebnis.werte, (Werte{{berater + "Name", "Kanzlei"},
-                                     {berater + "Telefon", "022112345"},
+                                     {berater + "Telefon", "02214710345"},
                                      {mandantName, "Muster"}}));
     EXPECT_EQ(lauf("12345****12345*").werte, (Werte{{berater + "Telefon", "12345"}}));
     EXPECT_EQ(lauf("12345*****").werte, Werte{});

@@ -204,7 +204,7 @@ TEST_F(ErgebnisXmlTest, BytesXmlCannotCarryBecomeQuestionMarks) {
 
 TEST_F(ErgebnisXmlTest, ErfolgDetailsComeFromADeclarationBlockWhenAllowed) {
     YELErklDaten erkl;
-    erkl.setTelenummer("0221 12345");
+    erkl.setTelenummer("0221 4710345");
     erkl.setOrdnungsbegriff("OB-7");
     struct Fall {
         const char* art;
@@ -222,7 +222,7 @@ TEST_F(ErgebnisXmlTest, ErfolgDetailsComeFromADeclarationBlockWhenAllowed) {
         const Element erfolg = liesZurueck(geschrieben(leer, "", fall.ohneDetails)).kind("Erfolg");
         EXPECT_EQ(erfolg.kindNamen(), fall.kinder) << fall.art << fall.ohneDetails;
         if (!fall.kinder.empty()) {
-            EXPECT_EQ(erfolg.kind("Telenummer").text, "0221 12345");
+            EXPECT_EQ(erfolg.kind("Telenummer").text, "0221 4710345");
         }
     }
     // A plain block has no details to give.

@@ -351,11 +351,11 @@ TEST(ZRValidatorCheckAll, ACompleteMonthlyReturnForJanuaryPasses) {
     const std::string januar =
         "<Erstellungsdatum>20140210</Erstellungsdatum>"
         "<DatenLieferant><Name>Softwarehaus Beispiel GmbH</Name><Strasse>Musterstr. 1</Strasse>"
-        "<PLZ>00115</PLZ><Ort>Musterdorf</Ort><Telefon>030 1234567</Telefon><Email>info@beispiel.invalid</Email>"
+        "<PLZ>00115</PLZ><Ort>Musterdorf</Ort><Telefon>030 23125123</Telefon><Email>info@beispiel.invalid</Email>"
         "</DatenLieferant>"
         "<Steuerfall>"
         "<Unternehmer><Bezeichnung>M\xFCller Elektro GmbH</Bezeichnung><Str>Beispielweg</Str>"
-        "<Hausnummer>12</Hausnummer><Ort>Beispielfeld</Ort><PLZ>00467</PLZ><Telefon>0331 998877</Telefon></Unternehmer>"
+        "<Hausnummer>12</Hausnummer><Ort>Beispielfeld</Ort><PLZ>00467</PLZ><Telefon>069 90009877</Telefon></Unternehmer>"
         "<Umsatzsteuervoranmeldung>"
         "<Jahr>2014</Jahr><Zeitraum>01</Zeitraum><Steuernummer>3048081508153</Steuernummer><Kz09>74931</Kz09>"
         "<Kz81>25000</Kz81><Kz86>4000</Kz86><Kz35>1000</Kz35><Kz36>160.00</Kz36>"
