@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace kivo::plugin2::standin {
@@ -118,12 +117,18 @@ std::vector<Eintrag> leseEinstellungsdatei(const std::string& pfad) {
     if (!datei) {
         throw Einstellungsfehler(pfad + ": Datei kann nicht gelesen werden");
     }
-    std::ostringstream inhalt;
-    inhalt << datei.rdbuf();
+    // Read straight into one text of the file's size, not through a
+    // growing stream and a copy of it.
+    std::string inhalt;
+    if (S_ISREG(info.st_mode)) inhalt.reserve(static_cast<std::size_t>(info.st_size));
+    char block[8192];
+    while (datei.read(block, sizeof block) || datei.gcount() > 0) {
+        inhalt.append(block, static_cast<std::size_t>(datei.gcount()));
+    }
     if (datei.bad()) {
         throw Einstellungsfehler(pfad + ": Datei kann nicht gelesen werden");
     }
-    return leseEinstellungstext(inhalt.str(), pfad);
+    return leseEinstellungstext(inhalt, pfad);
 }
 
 Eintrag leseZuweisung(const std::string& zuweisung, const std::string& herkunft) {
