@@ -383,7 +383,7 @@ BENCHMARK(BM_UStIdNrProId);
 void BM_IbanUndBicProWert(benchmark::State& state) {
     const std::vector<std::string> ibans = {"DE89370400440532013000", "GB29NWBK60161331926819",
                                             "FR1420041010050500013M02606", "DE89370400440532013001"};
-    const std::vector<std::string> bics = {"COBADEFFXXX", "DEUTDEFF", "NWBKGB2L", "1OBADEFF"};
+    const std::vector<std::string> bics = {"BEISDEFFXXX", "MUSTDEFF", "MUSTGB2L", "1EISDEFF"};
     for (auto _ : state) {
         for (const std::string& iban : ibans) {
             benchmark::DoNotOptimize(IBANVerifier::getInstance()->pruefe(iban, nullptr));

@@ -44,8 +44,8 @@ const std::vector<Pruefung>& pruefungen() {
     static const std::vector<Pruefung> liste = {
         {Pruefung::UstIdNr, "DE123456788", ""},    {Pruefung::UstIdNr, "FR6A123456782", ""},
         {Pruefung::UstIdNr, "ATU12345676", ""},    {Pruefung::UstIdNr, "de123456789", ""},
-        {Pruefung::Bic, "COBADEFFXXX", ""},        {Pruefung::Bic, "DEUTXXFF", ""},
-        {Pruefung::Bic, "1OBADEFF", ""},           {Pruefung::Datum, "20140201", "yyyyMMdd"},
+        {Pruefung::Bic, "BEISDEFFXXX", ""},        {Pruefung::Bic, "MUSTXXFF", ""},
+        {Pruefung::Bic, "1EISDEFF", ""},           {Pruefung::Datum, "20140201", "yyyyMMdd"},
         {Pruefung::Datum, "31.12.2013", "dd.MM.yyyy"}, {Pruefung::Datum, "2.3.2014", "d.M.yyyy"},
         {Pruefung::Datum, "2014", "yyyy"},         {Pruefung::Datum, "1.2014", "dd.MM.yyyy"},
     };

@@ -12,18 +12,18 @@ struct Fall {
 
 TEST(BICVerifierTest, Pruefe) {
     const Fall faelle[] = {
-        {"DEUTDEFF", 0},
-        {"DEUTDEFF500", 0},
+        {"MUSTDEFF", 0},
+        {"MUSTDEFF500", 0},
         {"abcdATffxxx", 0},
         {"ABCDYTFF", 0},  // last row of the table
         {"ABCDATFF", 0},  // first row
-        {"DEUTDEFF5", 101},
-        {"DEUTDEFF50", 101},
-        {"DEUTDEFF5000", 101},
-        {"DEU1DEFF", 101},
-        {"DEUTD1FF", 101},
-        {"DEUTDEF", 101},
-        {"DEUT DEFF", 101},
+        {"MUSTDEFF5", 101},
+        {"MUSTDEFF50", 101},
+        {"MUSTDEFF5000", 101},
+        {"MUS1DEFF", 101},
+        {"MUSTD1FF", 101},
+        {"MUSTDEF", 101},
+        {"MUST DEFF", 101},
         {"", 101},
         {"abcddeffxxx", 102},  // the table holds capitals only
         {"ABCDUSFF", 102},

@@ -85,7 +85,7 @@ std::vector<std::string> antworten(const verifier_fakes::DefdatenSteuernummerFak
         {"IBAN", "GB29NWBK60161331926819"},  {"IBAN", "PL611090101400000712198128740"},
         {"UStIdNr", "ATU12345675"},          {"UStIdNr", "DE123456789"},
         {"UStIdNr", "EL123456783"},          {"UStIdNr", "FR12345678901"},
-        {"UStIdNr", "HU12345676"},           {"BIC", "DEUTDEFF500"},
+        {"UStIdNr", "HU12345676"},           {"BIC", "MUSTDEFF500"},
         {"Steuernummer", "2893081508153"},   {"Steuernummer", "2893081508154"},
         {"Steuernummer", "2893000008153"},   {"EMail", "a@example.org"},
     };
