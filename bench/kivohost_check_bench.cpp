@@ -80,8 +80,8 @@ void BM_ReadAndCheck(benchmark::State& state) {
     for (auto _ : state) {
         parse += kivo::bench::cpuSekundenInRunden(kParseRunden, [&] { sax2.parse(xml); }) / kParseRunden;
         pruefen += kivo::bench::cpuSekundenInRunden(runden, [&] { ohneLogger.check(xml); }) / runden;
-        // The stand-in's logger keeps a record of every call: a new one for
-        // each repetition keeps that record from growing without end.
+        // A logger of its own for each repetition, so that every repetition
+        // starts from the same state.
         standin::StreamLogger warnLogger(senke, standin::LogStufe::WARN);
         kivo::bench::HostAnfrage mitLogger = anfrageMit(&warnLogger);
         mitLogger.check(xml);
