@@ -1,13 +1,10 @@
 #include "kivohost/ausgabe_datei.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "dateien/ersetze_datei.h"
 
 namespace kivo::kivohost {
 
@@ -41,46 +38,14 @@ std::string grundVon(int nummer) {
     return "Systemfehler " + std::to_string(nummer) + ": " + std::strerror(nummer);
 }
 
-bool schreibeGanz(int datei, const std::string& inhalt) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < inhalt.size()) {
-        const ssize_t teil = ::write(datei, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
-        if (teil < 0 && errno == EINTR) continue;
-        if (teil <= 0) return false;
-        geschrieben += static_cast<std::size_t>(teil);
-    }
-    return true;
-}
-
 }  // namespace
 
 bool schreibeAusgabedatei(const std::string& ordner, const std::string& name, const std::string& inhalt,
                           std::string& grund) {
-    std::string temporaer = ordner + "/." + name + ".XXXXXX";
-    const int datei = ::mkstemp(temporaer.data());
-    if (datei < 0) {
-        grund = grundVon(errno);
-        return false;
-    }
-    // mkstemp makes the file for its owner only; the result gets the usual
-    // rights of a new file.
-    const mode_t maske = ::umask(0);
-    ::umask(maske);
-    ::fchmod(datei, 0666 & ~maske);
-    const bool ganz = schreibeGanz(datei, inhalt);
-    const int fehlerNachSchreiben = errno;
-    const bool geschlossen = ::close(datei) == 0;
-    if (!ganz || !geschlossen) {
-        grund = grundVon(ganz ? errno : fehlerNachSchreiben);
-        ::unlink(temporaer.c_str());
-        return false;
-    }
-    if (std::rename(temporaer.c_str(), (ordner + "/" + name).c_str()) != 0) {
-        grund = grundVon(errno);
-        ::unlink(temporaer.c_str());
-        return false;
-    }
-    return true;
+    const kivo::dateien::Schreibfehler fehler =
+        kivo::dateien::ersetzeDatei(ordner + "/" + name, ordner + "/." + name + ".XXXXXX", inhalt);
+    if (fehler) grund = grundVon(fehler.nummer);
+    return !fehler;
 }
 
 }  // namespace kivo::kivohost

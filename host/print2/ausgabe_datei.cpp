@@ -1,14 +1,10 @@
 #include "print2/ausgabe_datei.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
+#include "dateien/ersetze_datei.h"
 #include "print2/print_engine.h"
 #include "print2/vorlagen_dokument.h"
 
@@ -56,80 +52,18 @@ const char* hindernis(const std::string& pfad) {
     return "keine regulaere Datei";
 }
 
-// The rights a file created by the process gets: 0666 less its umask. The
-// umask is read from /proc, since asking umask() changes it for a moment for
-// every thread; when /proc cannot tell, mkstemp's own 0600 stays.
-mode_t rechteNeuerDateien() {
-    std::ifstream status("/proc/self/status");
-    for (std::string zeile; std::getline(status, zeile);) {
-        if (zeile.rfind("Umask:", 0) == 0) {
-            return 0666 & ~static_cast<mode_t>(std::strtoul(zeile.c_str() + 6, nullptr, 8) & 0777);
-        }
+// Why writing the PDF failed, in the words of the engine's messages.
+const char* schrittText(kivo::dateien::Schreibfehler::Schritt schritt) {
+    using Schritt = kivo::dateien::Schreibfehler::Schritt;
+    switch (schritt) {
+        case Schritt::Anlegen: return "temporaere Datei nicht anlegbar";
+        case Schritt::Rechte: return "Rechte nicht setzbar";
+        case Schritt::Umbenennen: return "Umbenennen gescheitert";
+        case Schritt::Schreiben:
+        case Schritt::Keiner: break;
     }
-    return 0600;
+    return "Schreibfehler";
 }
-
-// The temporary file beside the target; removed unless it was renamed.
-class TemporaereDatei {
-public:
-    TemporaereDatei(const std::string& ordner, const std::string& ziel) : ziel(ziel), pfad(ordner + TEMPORAER) {
-        deskriptor = ::mkstemp(pfad.data());
-        if (deskriptor < 0) {
-            scheitere("temporaere Datei nicht anlegbar");
-        }
-    }
-    ~TemporaereDatei() {
-        if (deskriptor >= 0) {
-            ::close(deskriptor);
-        }
-        if (!umbenannt) {
-            ::unlink(pfad.c_str());
-        }
-    }
-    TemporaereDatei(const TemporaereDatei&) = delete;
-    TemporaereDatei& operator=(const TemporaereDatei&) = delete;
-
-    void schreibe(const std::string& bytes) {
-        if (::fchmod(deskriptor, rechteNeuerDateien()) != 0) {
-            scheitere("Rechte nicht setzbar");
-        }
-        std::size_t geschrieben = 0;
-        while (geschrieben < bytes.size()) {
-            const ssize_t anzahl = ::write(deskriptor, bytes.data() + geschrieben, bytes.size() - geschrieben);
-            if (anzahl < 0 && errno == EINTR) {
-                continue;
-            }
-            if (anzahl <= 0) {
-                scheitere("Schreibfehler");
-            }
-            geschrieben += static_cast<std::size_t>(anzahl);
-        }
-        const int ergebnis = ::close(deskriptor);
-        deskriptor = -1;
-        if (ergebnis != 0) {
-            scheitere("Schreibfehler");
-        }
-    }
-
-    void benenneUm() {
-        if (::rename(pfad.c_str(), ziel.c_str()) != 0) {
-            scheitere("Umbenennen gescheitert");
-        }
-        umbenannt = true;
-    }
-
-private:
-    [[noreturn]] void scheitere(const std::string& was) const {
-        const int nummer = errno;
-        throw DruckFehler(DRUCK_AUSGABE_FEHLER, "PDF-Datei " + ziel + " kann nicht geschrieben werden: " + was +
-                                                    " (" + std::strerror(nummer) + ")");
-    }
-
-    std::string ziel;
-    std::string pfad;
-    int deskriptor = -1;
-    bool umbenannt = false;
-};
 
 }  // namespace
 
@@ -158,9 +92,12 @@ void schreibeDatei(const std::string& ordner, const std::string& name, const std
         throw DruckFehler(DRUCK_AUSGABE_FEHLER,
                           "PDF-Datei " + pfad + " kann nicht geschrieben werden: unter dem Namen steht " + was);
     }
-    TemporaereDatei datei(ordner, pfad);
-    datei.schreibe(bytes);
-    datei.benenneUm();
+    const kivo::dateien::Schreibfehler fehler = kivo::dateien::ersetzeDatei(pfad, ordner + TEMPORAER, bytes);
+    if (fehler) {
+        throw DruckFehler(DRUCK_AUSGABE_FEHLER, "PDF-Datei " + pfad + " kann nicht geschrieben werden: " +
+                                                    schrittText(fehler.schritt) + " (" +
+                                                    std::strerror(fehler.nummer) + ")");
+    }
 }
 
 }  // namespace kivo::print2::intern
