@@ -164,11 +164,11 @@ std::string nulZeichen(const std::string& text) {
     const std::size_t stelle = text.find('\0');
     if (stelle == std::string::npos) return std::string();
     const auto nul = text.begin() + static_cast<std::ptrdiff_t>(stelle);
-    const auto zeile = static_cast<unsigned long>(1 + std::count(text.begin(), nul, '\n'));
+    const auto zeile = static_cast<unsigned long long>(1 + std::count(text.begin(), nul, '\n'));
     const std::size_t umbruch = stelle == 0 ? std::string::npos : text.rfind('\n', stelle - 1);
-    const auto spalte = static_cast<unsigned long>(umbruch == std::string::npos ? stelle + 1 : stelle - umbruch);
-    return "Fehler bim Einlesen der XML-Daten in Zeile " + kivo::util::toString(zeile) + " Spalte " +
-           kivo::util::toString(spalte) + ". Nachricht: \"NUL-Zeichen (Byte 0) ist in XML-Daten nicht erlaubt\"";
+    const auto spalte =
+        static_cast<unsigned long long>(umbruch == std::string::npos ? stelle + 1 : stelle - umbruch);
+    return kivo::util::xml::syntaxErrorText(zeile, spalte, "NUL-Zeichen (Byte 0) ist in XML-Daten nicht erlaubt");
 }
 
 }  // namespace

@@ -283,10 +283,8 @@ XmlQueryResult runQuery(const char* buffer, std::uint32_t length, const XPathQue
         } catch (const xercesc::SAXParseException& error) {
             context.moreToParse = false;
             const std::string text =
-                "Fehler bim Einlesen der XML-Daten in Zeile " +
-                toString(static_cast<unsigned long long>(error.getLineNumber())) + " Spalte " +
-                toString(static_cast<unsigned long long>(error.getColumnNumber())) +
-                ". Nachricht: \"" + parserMessage(error) + "\"";
+                syntaxErrorText(static_cast<unsigned long long>(error.getLineNumber()),
+                                static_cast<unsigned long long>(error.getColumnNumber()), parserMessage(error));
             if (!handler.hasRecordedGroup()) {
                 return XmlQueryResult::failure(XmlQueryResult::SYNTAX_ERROR, text,
                                                encodingHandler.isEncodingDeclared());
@@ -317,6 +315,11 @@ void requireLength(std::size_t size) {
 }
 
 }  // namespace
+
+std::string syntaxErrorText(unsigned long long line, unsigned long long column, const std::string& message) {
+    return "Fehler bim Einlesen der XML-Daten in Zeile " + toString(line) + " Spalte " + toString(column) +
+           ". Nachricht: \"" + message + "\"";
+}
 
 XmlQueryResult queryXml(const char* buffer, std::uint32_t length, const XPathQuery& root,
                         const std::string& stopPath, XmlParseContext* context,

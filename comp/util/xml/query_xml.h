@@ -31,6 +31,10 @@ XmlQueryResult queryXml(const char* buffer, std::uint32_t length, const XPathQue
                         const std::string& encoding, TransformationSet& transformations,
                         std::string& output);
 
+// The text of a syntax error at a line and column of the read text, as the
+// result's error text gives it.
+std::string syntaxErrorText(unsigned long long line, unsigned long long column, const std::string& message);
+
 // The decoded text of the first match of one path; throws std::runtime_error
 // when the document fails before that match.
 std::string readXmlText(const char* buffer, std::uint32_t length, const std::string& path);
