@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <set>
 
 #include "kivohost/aufruf.h"
 #include "kivohost/ausgabe_datei.h"
@@ -102,17 +103,24 @@ bool ausgabeOrdner(Sitzung& sitzung, const Aufruf& aufruf, const std::string& vo
 
 // The names of check's result files in one call: "<file name>.ergebnis.xml",
 // a second file of the same name "<file name>_2.ergebnis.xml", standard input
-// "stdin".
+// "stdin". A numbered name that another file's own name already took (an
+// input named "a.xml_2" beside two "a.xml") is passed over, so no result
+// replaces another.
 class Ergebnisnamen {
 public:
     std::string fuer(const std::string& pfad) {
         const std::string name = pfad == "-" ? "stdin" : fs::path(pfad).filename().string();
-        const int nummer = ++vergeben[name];
-        return (nummer == 1 ? name : name + "_" + std::to_string(nummer)) + ".ergebnis.xml";
+        std::string ergebnis;
+        do {
+            const int nummer = ++naechsteNummer[name];
+            ergebnis = (nummer == 1 ? name : name + "_" + std::to_string(nummer)) + ".ergebnis.xml";
+        } while (!vergeben.insert(ergebnis).second);
+        return ergebnis;
     }
 
 private:
-    std::map<std::string, int> vergeben;
+    std::map<std::string, int> naechsteNummer;
+    std::set<std::string> vergeben;
 };
 
 // The plug-in's document as it is, or with --utf8 converted and declared so.

@@ -223,6 +223,19 @@ TEST(KivohostProgramm, CheckWritesEachResultIntoTheFolder) {
     EXPECT_EQ(namen, (std::set<std::string>{"fund.xml.ergebnis.xml", "fund.xml_2.ergebnis.xml", "stdin.ergebnis.xml"}));
 }
 
+TEST(KivohostProgramm, ANumberedResultNamePassesOverANameAnInputTook) {
+    const TempOrdner ordner;
+    std::filesystem::create_directory(ordner.pfad("aus"));
+    std::filesystem::create_directory(ordner.pfad("b"));
+    const std::string erste = ordner.datei("fund.xml", lies(KIVOHOST_PROBE));
+    const std::string genannt = ordner.datei("fund.xml_2", probeMit("<Kz36>160.00</Kz36>", ""));
+    const std::string zweite = ordner.datei("b/fund.xml", lies(KIVOHOST_PROBE));
+    const Programmlauf lauf = kivohost(ordner, {"check", erste, genannt, zweite, "--out", ordner.pfad("aus")});
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_EQ(lies(ordner.pfad("aus/fund.xml_2.ergebnis.xml")), kivohost(ordner, {"check", genannt}).aus);
+    EXPECT_EQ(lies(ordner.pfad("aus/fund.xml_3.ergebnis.xml")), kivohost(ordner, {"check", zweite}).aus);
+}
+
 TEST(KivohostProgramm, OutputThatCannotBeWrittenExitsThreeNamingIt) {
     const TempOrdner ordner;
     const std::string probe = KIVOHOST_PROBE;
